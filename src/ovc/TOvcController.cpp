@@ -1,0 +1,16 @@
+#include "TOvcController.h"
+
+TOvcController::TOvcController(QObject* owner)
+    : QObject(owner)
+{
+}
+
+String TOvcController::Name() const
+{
+    return objectName().toStdString();
+}
+
+void TOvcController::SetName(const String& name)
+{
+    setObjectName(QString::fromStdString(name));
+}

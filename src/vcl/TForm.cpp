@@ -1,0 +1,128 @@
+#include "TForm.h"
+
+#include "TApplication.h"
+#include "private/Convert.h"
+#include "private/DesktopFonts.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , TControl(static_cast<QWidget&>(*this))
+{
+    setAutoFillBackground(true);
+}
+
+String TForm::Caption() const
+{
+    return fromQt(windowTitle());
+}
+
+void TForm::SetCaption(const String& text)
+{
+    setWindowTitle(toQt(text));
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    m_clientSize = QSize(width, height);
+    applyFrame();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle value)
+{
+    m_borderStyle = value;
+    applyFrame();
+}
+
+void TForm::SetBorderIcons(const std::set<TBorderIcon>& icons)
+{
+    m_borderIcons = icons;
+    applyFrame();
+}
+
+void TForm::SetFont(const TFont& font)
+{
+    setFont(substituteFont(toQt(font.Name), -font.Height));
+}
+
+void TForm::applyFrame()
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (m_borderIcons.contains(biSystemMenu)) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (m_borderIcons.contains(biMinimize))
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (m_borderIcons.contains(biMaximize) && m_borderStyle == bsSizeable)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
+    if (m_borderStyle == bsSingle && m_clientSize.isValid())
+        setFixedSize(m_clientSize);
+    else if (m_clientSize.isValid())
+        resize(m_clientSize);
+}
+
+void TForm::Close()
+{
+    close();
+}
+
+void TForm::DoCreate()
+{
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    TCloseAction action = caHide;
+    if (OnClose)
+        OnClose(this, action);
+    if (action == caNone) {
+        event->ignore();
+        return;
+    }
+    // Closing the main window ends the program whatever the action asks.
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+    if (action == caMinimize) {
+        event->ignore();
+        showMinimized();
+        return;
+    }
+    event->accept();
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_placed && m_position == poScreenCenter)
+        centreOnScreen();
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The frame's size is known only once the window manager has framed the
+    // window; the first activation comes after that, so centre again then.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_placed) {
+        if (m_position == poScreenCenter)
+            centreOnScreen();
+        m_placed = true;
+    }
+}
+
+void TForm::centreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize frame = frameGeometry().size();
+    const int left = std::max(0, (area.width() - frame.width()) / 2);
+    const int top = std::max(0, (area.height() - frame.height()) / 2);
+    move(area.left() + left, area.top() + top);
+}

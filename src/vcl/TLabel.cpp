@@ -1,0 +1,67 @@
+#include "TLabel.h"
+
+#include "private/Convert.h"
+
+#include <QEvent>
+
+TLabel::TLabel(QWidget* parent)
+    : QLabel(parent)
+    , TControl(static_cast<QWidget&>(*this))
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+    setTextFormat(Qt::PlainText);
+}
+
+String TLabel::Caption() const
+{
+    return fromQt(text());
+}
+
+void TLabel::SetCaption(const String& text)
+{
+    const QString newText = toQt(text);
+    if (newText == this->text())
+        return;
+    setText(newText);
+    fitHeightToText();
+}
+
+void TLabel::SetWordWrap(bool value)
+{
+    setWordWrap(value);
+    fitHeightToText();
+}
+
+void TLabel::SetAutoSize(bool value)
+{
+    m_autoSize = value;
+    fitHeightToText();
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitHeightToText();
+}
+
+void TLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    // A wrapped text takes more or fewer lines at a new width.
+    if (wordWrap() && Align() == alTop)
+        fitHeightToText();
+}
+
+void TLabel::fitHeightToText()
+{
+    if (!m_autoSize || Align() == alClient)
+        return;
+    const int textHeight = wordWrap() ? heightForWidth(width()) : fontMetrics().height();
+    if (textHeight == height())
+        return;
+    resize(width(), textHeight);
+    if (parentWidget())
+        AlignControls(*parentWidget());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// A static text on a QLabel. It is opaque, painted in its parent's colour,
+// and draws from its top-left corner. With AutoSize on, a label that is not
+// docked to fill its parent takes the height of its (word-wrapped) text, and
+// its aligned siblings move to make room. Auto-sizing of width is left out:
+// the program only has labels that fill their panel or stack in it.
+
+#include "TControl.h"
+
+#include <QLabel>
+
+class TLabel : public QLabel, public TControl {
+public:
+    explicit TLabel(QWidget* parent);
+
+    String Caption() const;
+    void SetCaption(const String& text);
+
+    bool WordWrap() const { return wordWrap(); }
+    void SetWordWrap(bool value);
+
+    bool AutoSize() const { return m_autoSize; }
+    void SetAutoSize(bool value);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitHeightToText();
+
+    bool m_autoSize = true;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+// A stack of pages of which one shows at a time, on a QStackedWidget. Pages
+// are chosen by name: ActivePage selects the first page whose caption equals
+// the name as a whole, ignoring letter case. Naming the page already shown,
+// or a name that matches no page, changes nothing. Switching pages keeps the
+// state of every control on every page.
+
+#include "TControl.h"
+
+#include <QStackedWidget>
+#include <QWidget>
+
+class TPage : public QWidget, public TControl {
+public:
+    TPage(QWidget* parent, const String& caption);
+
+    String Caption() const { return m_caption; }
+
+private:
+    String m_caption;
+};
+
+class TNotebook : public QStackedWidget, public TControl {
+public:
+    explicit TNotebook(QWidget* parent);
+
+    TPage* AddPage(const String& caption);
+    TPage* Page(const String& name) const;
+
+    String ActivePage() const;
+    void SetActivePage(const String& name);
+};

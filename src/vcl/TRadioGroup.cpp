@@ -1,0 +1,82 @@
+#include "TRadioGroup.h"
+
+#include "private/Convert.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+
+namespace {
+// Item rows start below the room a caption line would take, as in the
+// original layout: a 57-pixel group puts its two 19-pixel items at 14 and 33.
+constexpr int CaptionRoom = 14;
+constexpr int BottomMargin = 5;
+constexpr int SideMargin = 8;
+constexpr int RightMargin = 2;
+}
+
+TRadioGroup::TRadioGroup(QWidget* parent)
+    : QGroupBox(parent)
+    , TControl(static_cast<QWidget&>(*this))
+    , m_group(new QButtonGroup(this))
+{
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        itemToggled(id, checked);
+    });
+}
+
+void TRadioGroup::SetItems(const std::vector<String>& items)
+{
+    for (QRadioButton* button : m_items)
+        delete button;
+    m_items.clear();
+    m_itemIndex = -1;
+    for (const String& item : items) {
+        auto* button = new QRadioButton(toQt(item), this);
+        m_group->addButton(button, static_cast<int>(m_items.size()));
+        m_items.push_back(button);
+    }
+    arrangeItems();
+}
+
+void TRadioGroup::SetItemIndex(int value)
+{
+    if (value == m_itemIndex || value < 0 || value >= ItemCount())
+        return;
+    m_items[static_cast<std::size_t>(value)]->setChecked(true);
+}
+
+QRadioButton* TRadioGroup::ItemButton(int index) const
+{
+    if (index < 0 || index >= ItemCount())
+        return nullptr;
+    return m_items[static_cast<std::size_t>(index)];
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    arrangeItems();
+}
+
+void TRadioGroup::arrangeItems()
+{
+    if (m_items.empty())
+        return;
+    const int count = ItemCount();
+    const int room = height() - CaptionRoom - BottomMargin;
+    const int itemHeight = room / count;
+    const int top = CaptionRoom + (room % count) / 2;
+    const int itemWidth = width() - SideMargin - RightMargin;
+    for (int i = 0; i < count; ++i)
+        m_items[static_cast<std::size_t>(i)]->setGeometry(SideMargin, top + i * itemHeight, itemWidth, itemHeight);
+}
+
+void TRadioGroup::itemToggled(int index, bool checked)
+{
+    // Each change toggles two items; only the one turned on counts.
+    if (!checked || index == m_itemIndex)
+        return;
+    m_itemIndex = index;
+    if (OnClick)
+        OnClick(this);
+}
