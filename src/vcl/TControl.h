@@ -39,6 +39,13 @@ public:
 
     QWidget* Handle() const { return &m_self; }
 
+    // Asked by the form before the keyboard focus leaves this control for
+    // another control of the same window (Tab, Shift+Tab, a mouse press).
+    // A control that refuses keeps the focus, reports the problem itself, and
+    // the move that was asked for does not happen. Leaving for another window
+    // does not ask.
+    virtual bool ValidateExit() { return true; }
+
 protected:
     explicit TControl(QWidget& self) : m_self(self) {}
 
