@@ -43,6 +43,12 @@ TRect TControl::BoundsRect() const
 void TControl::SetBounds(const TRect& bounds)
 {
     m_self.setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    BoundsChanged();
+}
+
+void TControl::BoundsChanged()
+{
+    AlignControls(m_self);
 }
 
 void TControl::SetAlign(TAlign value)
@@ -61,13 +67,14 @@ void AlignControls(QWidget& parent)
             continue;
         QWidget& widget = *control->Handle();
         if (control->Align() == alTop) {
-            widget.setGeometry(free.left(), free.top(), free.width(), widget.height());
+            control->SetBounds({ free.left(), free.top(), free.width(), widget.height() });
+            // The control may have taken a new height for its new width.
             free.setTop(free.top() + widget.height());
         }
     }
     for (QObject* child : parent.children()) {
         auto* control = dynamic_cast<TControl*>(child);
         if (control && control->Align() == alClient)
-            control->Handle()->setGeometry(free);
+            control->SetBounds({ free.left(), free.top(), free.width(), free.height() });
     }
 }

@@ -49,11 +49,18 @@ public:
 protected:
     explicit TControl(QWidget& self) : m_self(self) {}
 
+    // Runs after SetBounds, so a control arranges what it holds at once,
+    // shown or not (Qt defers resize events of hidden widgets, and a notebook
+    // page that is not on display would keep a stale size). By default it
+    // places the aligned children.
+    virtual void BoundsChanged();
+
 private:
     QWidget& m_self;
     TAlign m_align = alNone;
     int m_tabOrder = 0;
 };
 
-// Places the aligned children of parent by their Align rules.
+// Places the aligned children of parent by their Align rules. Run again
+// whenever the parent's size or an aligned child's height changes.
 void AlignControls(QWidget& parent);

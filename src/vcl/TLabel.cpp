@@ -46,11 +46,10 @@ void TLabel::changeEvent(QEvent* event)
         fitHeightToText();
 }
 
-void TLabel::resizeEvent(QResizeEvent* event)
+void TLabel::BoundsChanged()
 {
-    QLabel::resizeEvent(event);
     // A wrapped text takes more or fewer lines at a new width.
-    if (wordWrap() && Align() == alTop)
+    if (wordWrap())
         fitHeightToText();
 }
 
@@ -58,7 +57,9 @@ void TLabel::fitHeightToText()
 {
     if (!m_autoSize || Align() == alClient)
         return;
-    const int textHeight = wordWrap() ? heightForWidth(width()) : fontMetrics().height();
+    // An empty caption still takes one line, as a typed one would.
+    const int lineHeight = fontMetrics().height();
+    const int textHeight = wordWrap() ? std::max(heightForWidth(width()), lineHeight) : lineHeight;
     if (textHeight == height())
         return;
     resize(width(), textHeight);

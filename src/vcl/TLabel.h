@@ -25,7 +25,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void BoundsChanged() override;
 
 private:
     void fitHeightToText();

@@ -29,6 +29,7 @@ TPage* TNotebook::AddPage(const String& caption)
 {
     auto* page = new TPage(this, caption);
     addWidget(page);
+    page->SetBounds({ 0, 0, width(), height() });
     return page;
 }
 
@@ -46,6 +47,12 @@ String TNotebook::ActivePage() const
 {
     auto* page = static_cast<TPage*>(currentWidget());
     return page ? page->Caption() : String();
+}
+
+void TNotebook::BoundsChanged()
+{
+    for (int i = 0; i < count(); ++i)
+        static_cast<TPage*>(widget(i))->SetBounds({ 0, 0, width(), height() });
 }
 
 void TNotebook::SetActivePage(const String& name)

@@ -30,4 +30,8 @@ public:
 
     String ActivePage() const;
     void SetActivePage(const String& name);
+
+protected:
+    // Every page fills the notebook, shown or not.
+    void BoundsChanged() override;
 };

@@ -37,9 +37,3 @@ void TPanel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.drawText(contentsRect(), Qt::AlignCenter, toQt(m_caption));
 }
-
-void TPanel::resizeEvent(QResizeEvent* event)
-{
-    QFrame::resizeEvent(event);
-    AlignControls(*this);
-}

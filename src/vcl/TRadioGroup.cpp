@@ -52,12 +52,6 @@ QRadioButton* TRadioGroup::ItemButton(int index) const
     return m_items[static_cast<std::size_t>(index)];
 }
 
-void TRadioGroup::resizeEvent(QResizeEvent* event)
-{
-    QGroupBox::resizeEvent(event);
-    arrangeItems();
-}
-
 void TRadioGroup::arrangeItems()
 {
     if (m_items.empty())

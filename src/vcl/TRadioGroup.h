@@ -32,7 +32,7 @@ public:
     TNotifyEvent OnClick;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void BoundsChanged() override { arrangeItems(); }
 
 private:
     void arrangeItems();

@@ -41,12 +41,6 @@ TStatusPanel& TStatusBar::AddPanel(int width, TAlignment alignment)
     return m_panels.back();
 }
 
-void TStatusBar::resizeEvent(QResizeEvent* event)
-{
-    QStatusBar::resizeEvent(event);
-    arrangePanels();
-}
-
 void TStatusBar::arrangePanels()
 {
     int left = 0;

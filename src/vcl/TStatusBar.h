@@ -36,7 +36,7 @@ public:
     TStatusPanel& Panel(int index) { return m_panels.at(static_cast<std::size_t>(index)); }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void BoundsChanged() override { arrangePanels(); }
 
 private:
     void arrangePanels();

@@ -1,0 +1,144 @@
+// Every text the window shows fits whole in its control, in the fonts the
+// window really draws with: each question on its page, the box captions, the
+// button captions, both status panels at their longest and all eight bands.
+
+#include "QuizDriver.h"
+
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+using namespace QuizDriver;
+
+namespace {
+
+QString fitProblem(const QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect room = label->contentsRect();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), flags, label->text());
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return {};
+    return QString("%1 needs %2x%3, has %4x%5: \"%6\"")
+        .arg(label->objectName())
+        .arg(needed.width()).arg(needed.height())
+        .arg(room.width()).arg(room.height())
+        .arg(label->text());
+}
+
+// The room a check box or radio item leaves beside its mark.
+QString fitProblem(const QAbstractButton* button, QStyle::SubElement contents)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    const QFontMetrics metrics(button->font());
+    const QSize needed(metrics.horizontalAdvance(button->text()), metrics.height());
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return {};
+    return QString("\"%1\" needs %2x%3 beside its mark, has %4x%5")
+        .arg(button->text()).arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+}
+
+QString fitProblem(const QPushButton* button)
+{
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const QFontMetrics metrics(button->font());
+    if (metrics.horizontalAdvance(button->text()) + 2 * margin <= button->width()
+        && metrics.height() <= button->height())
+        return {};
+    return QString("button \"%1\" too narrow").arg(button->text());
+}
+
+QString fitProblem(const QLabel* panel, const QString& text)
+{
+    const QFontMetrics metrics(panel->font());
+    const int room = panel->contentsRect().width() - 2 * panel->indent();
+    if (metrics.horizontalAdvance(text) <= room && metrics.height() <= panel->contentsRect().height())
+        return {};
+    return QString("status text \"%1\" needs %2, panel has %3").arg(text).arg(metrics.horizontalAdvance(text)).arg(room);
+}
+
+} // namespace
+
+class tst_TextFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyQuestionFitsItsPage();
+    void captionsFitTheirButtons();
+    void statusPanelsHoldTheirLongestTexts();
+    void allBandsFitTheResultsPage();
+};
+
+void tst_TextFit::everyQuestionFitsItsPage()
+{
+    ShownWindow window;
+    TFrmMain& form = window.form;
+    const std::map<String, std::vector<TLabel*>> labelsOfPage {
+        { "Default", { form.Label1 } },
+        { "TwoPart", { form.Label2, form.Label3 } },
+        { "EditBox", { form.Label4, form.Label5 } },
+        { "ThreePart", { form.Label6 } },
+    };
+    while (form.questionNo() <= 50) {
+        for (TLabel* label : labelsOfPage.at(form.Notebook1->ActivePage())) {
+            const QString problem = fitProblem(label);
+            QVERIFY2(problem.isEmpty(), qPrintable(QString("question %1: %2").arg(form.questionNo()).arg(problem)));
+        }
+        if (form.Notebook1->ActivePage() == "ThreePart") {
+            for (TCheckBox* box : { form.cb1, form.cb2, form.cb3 }) {
+                const QString problem = fitProblem(box, QStyle::SE_CheckBoxContents);
+                QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            }
+        }
+        pass(form);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void tst_TextFit::captionsFitTheirButtons()
+{
+    ShownWindow window;
+    TFrmMain& form = window.form;
+    for (TRadioGroup* group : { form.rgone, form.rgtwo, form.RadioGroup1 }) {
+        for (int item = 0; item < group->ItemCount(); ++item) {
+            const QString problem = fitProblem(group->ItemButton(item), QStyle::SE_RadioButtonContents);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+    }
+    for (TButton* button : { form.btnOne, form.btnTwo, form.btnthree })
+        QVERIFY2(fitProblem(button).isEmpty(), qPrintable(fitProblem(button)));
+    form.btnthree->SetCaption("Close");
+    QVERIFY2(fitProblem(form.btnthree).isEmpty(), qPrintable(fitProblem(form.btnthree)));
+}
+
+void tst_TextFit::statusPanelsHoldTheirLongestTexts()
+{
+    ShownWindow window;
+    QLabel* question = window.form.StatusBar1->Panel(0).Handle();
+    QLabel* score = window.form.StatusBar1->Panel(1).Handle();
+    for (const QString text : { "Question 50 of 50", "Question 12 of 50", "Test complete" })
+        QVERIFY2(fitProblem(question, text).isEmpty(), qPrintable(fitProblem(question, text)));
+    QVERIFY2(fitProblem(score, "Score: 310").isEmpty(), qPrintable(fitProblem(score, "Score: 310")));
+}
+
+void tst_TextFit::allBandsFitTheResultsPage()
+{
+    ShownWindow window;
+    TFrmMain& form = window.form;
+    advanceTo(form, 51);
+    int top = 0;
+    for (TLabel* band : form.BandLabels) {
+        QVERIFY2(fitProblem(band).isEmpty(), qPrintable(fitProblem(band)));
+        QCOMPARE(band->y(), top); // stacked: no gap, no overlap
+        top += band->height();
+    }
+    QVERIFY2(top <= form.Panel8->height(), qPrintable(QString("bands take %1 of %2 pixels").arg(top).arg(form.Panel8->height())));
+}
+
+QTEST_MAIN(tst_TextFit)
+#include "tst_textfit.moc"
