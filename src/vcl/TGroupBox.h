@@ -6,6 +6,8 @@
 
 #include "TControl.h"
 
+#include "private/GroupFrame.h"
+
 #include <QGroupBox>
 
 class TGroupBox : public QGroupBox, public TControl {
@@ -15,4 +17,7 @@ public:
         , TControl(static_cast<QWidget&>(*this))
     {
     }
+
+protected:
+    void paintEvent(QPaintEvent*) override { paintGroupFrame(*this); }
 };

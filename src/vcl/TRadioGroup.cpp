@@ -1,6 +1,7 @@
 #include "TRadioGroup.h"
 
 #include "private/Convert.h"
+#include "private/GroupFrame.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -50,6 +51,11 @@ QRadioButton* TRadioGroup::ItemButton(int index) const
     if (index < 0 || index >= ItemCount())
         return nullptr;
     return m_items[static_cast<std::size_t>(index)];
+}
+
+void TRadioGroup::paintEvent(QPaintEvent*)
+{
+    paintGroupFrame(*this);
 }
 
 void TRadioGroup::arrangeItems()

@@ -33,6 +33,7 @@ public:
 
 protected:
     void BoundsChanged() override { arrangeItems(); }
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void arrangeItems();
