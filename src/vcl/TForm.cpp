@@ -4,16 +4,30 @@
 #include "private/Convert.h"
 #include "private/DesktopFonts.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
 
+namespace {
+// Qt presents a plain top-level QWidget as a client area; a form is a window
+// of its own, named by its caption.
+QAccessibleInterface* formAccessible(const QString&, QObject* object)
+{
+    if (auto* form = dynamic_cast<TForm*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+}
+
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , TControl(static_cast<QWidget&>(*this))
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(formAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     setAutoFillBackground(true);
 }
 

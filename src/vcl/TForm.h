@@ -21,6 +21,7 @@
 // - Each activation of the window gives the focus back to the control that
 //   had it when the window was left, if it can still take it; otherwise, and
 //   at the first activation, to the first stop of the cycle.
+// To assistive technology the form is a window named by its caption.
 // The window handles no keys of its own: Enter, Space and the arrow keys are
 // the business of the focused control, and Esc does nothing.
 
