@@ -23,7 +23,9 @@
 //   at the first activation, to the first stop of the cycle.
 // To assistive technology the form is a window named by its caption.
 // The window handles no keys of its own: Enter, Space and the arrow keys are
-// the business of the focused control, and Esc does nothing.
+// the business of the focused control, and Esc does nothing. The arrow keys
+// on a push button or check box, which Qt turns into a focus move, walk the
+// tab cycle as Tab and Shift+Tab do.
 
 #include "TControl.h"
 

@@ -149,6 +149,8 @@ private slots:
     void keysActOnFocusedControlOnly();
     void reactivationRestoresFocus_data();
     void reactivationRestoresFocus();
+    void arrowKeysOnButtonsWalkTheCycle_data();
+    void arrowKeysOnButtonsWalkTheCycle();
 };
 
 void tst_Focus::tabCycle_data()
@@ -374,6 +376,34 @@ void tst_Focus::reactivationRestoresFocus()
     w.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     QCOMPARE(focusName(), restored);
+}
+
+void tst_Focus::arrowKeysOnButtonsWalkTheCycle_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("right on a button") << "second" << int(Qt::Key_Right) << "box";
+    QTest::newRow("down on a button") << "second" << int(Qt::Key_Down) << "box";
+    QTest::newRow("left on a button") << "second" << int(Qt::Key_Left) << "first";
+    QTest::newRow("up on a button") << "second" << int(Qt::Key_Up) << "first";
+    QTest::newRow("down on a check box") << "box" << int(Qt::Key_Down) << "group:No";
+    QTest::newRow("up on the first button wraps") << "first" << int(Qt::Key_Up) << "last";
+}
+
+void tst_Focus::arrowKeysOnButtonsWalkTheCycle()
+{
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+
+    TestWindow w;
+    QVERIFY(w.showActive());
+    w.form.findChild<QWidget*>(focused)->setFocus(Qt::OtherFocusReason);
+    w.key(Qt::Key(key));
+    QCOMPARE(focusName(), expected);
+    QCOMPARE(w.clicks, 0);
 }
 
 QTEST_MAIN(tst_Focus)
