@@ -94,6 +94,19 @@ constexpr StatusPanelDef statusPanels[] {
     { 50, taLeftJustify, "Score: " },
 };
 
+// The question labels and the answer controls they describe.
+struct FocusControlDef {
+    const char* label;
+    const char* control;
+};
+
+constexpr FocusControlDef focusControls[] {
+    { "Label2", "rgone" },
+    { "Label3", "rgtwo" },
+    { "Label4", "RadioGroup1" },
+    { "Label5", "opf1" },
+};
+
 template <class Handler>
 struct EventBinding {
     const char* control;
@@ -214,6 +227,12 @@ void createControls(TFrmMain& form)
     }
 }
 
+void bindFocusControls(TFrmMain& form)
+{
+    for (const FocusControlDef& def : focusControls)
+        form.FindControl<TLabel>(def.label)->SetFocusControl(form.FindControl<TControl>(def.control));
+}
+
 void bindEvents(TFrmMain& form)
 {
     form.OnCreate = [&form](TObject* sender) { form.FormCreate(sender); };
@@ -238,5 +257,6 @@ void LoadFrmMainDefinition(TFrmMain& form)
     auto* controller = new TOvcController(&form);
     controller->SetName("OvcController1");
     createControls(form);
+    bindFocusControls(form);
     bindEvents(form);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 // A push button on a QPushButton. OnClick runs once per click, whether by
-// mouse or keyboard. No button is ever a default or cancel button.
+// mouse or keyboard. No button is ever a default or cancel button, yet Enter
+// clicks the focused button, as Space does, which Qt does only in dialogs.
+// A left press first asks the form for the focus (see TForm) and is dropped
+// when the focused control keeps it; other mouse buttons do nothing.
 
 #include "TControl.h"
 
@@ -15,4 +18,8 @@ public:
     void SetCaption(const String& text);
 
     TNotifyEvent OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };

@@ -2,10 +2,14 @@
 
 #include "private/Convert.h"
 
+#include <QMouseEvent>
+
 TCheckBox::TCheckBox(QWidget* parent)
     : QCheckBox(parent)
     , TControl(static_cast<QWidget&>(*this))
 {
+    // The focus comes by Tab, or by a press through the form.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 String TCheckBox::Caption() const
@@ -18,4 +22,13 @@ void TCheckBox::SetCaption(const String& text)
     const QString newText = toQt(text);
     if (newText != this->text())
         setText(newText);
+}
+
+void TCheckBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !focusForPress(*this)) {
+        event->accept();
+        return;
+    }
+    QCheckBox::mousePressEvent(event);
 }

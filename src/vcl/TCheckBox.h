@@ -1,7 +1,10 @@
 #pragma once
 
 // A check box on a QCheckBox: a caption and a Checked state. The program
-// only reads Checked when it scores, so no click event is offered.
+// only reads Checked when it scores, so no click event is offered. Space
+// toggles the focused box; a left press first asks the form for the focus
+// (see TForm) and is dropped, leaving the box as it was, when the focused
+// control keeps it.
 
 #include "TControl.h"
 
@@ -16,4 +19,7 @@ public:
 
     bool Checked() const { return isChecked(); }
     void SetChecked(bool value) { setChecked(value); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };

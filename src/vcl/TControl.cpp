@@ -1,8 +1,11 @@
 #include "TControl.h"
 
+#include "TForm.h"
 #include "private/Convert.h"
 
 #include <QWidget>
+
+#include <algorithm>
 
 String TControl::Name() const
 {
@@ -77,4 +80,57 @@ void AlignControls(QWidget& parent)
         if (control && control->Align() == alClient)
             control->SetBounds({ free.left(), free.top(), free.width(), free.height() });
     }
+}
+
+namespace {
+std::vector<TControl*> childrenInTabOrder(const QWidget& parent)
+{
+    std::vector<TControl*> children;
+    for (QObject* child : parent.children()) {
+        if (auto* control = dynamic_cast<TControl*>(child))
+            children.push_back(control);
+    }
+    std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    return children;
+}
+}
+
+void TControl::appendTabStops(std::vector<QWidget*>& stops) const
+{
+    if (!isReachable(m_self))
+        return;
+    if (m_self.focusPolicy() & Qt::TabFocus)
+        stops.push_back(&m_self);
+    for (const TControl* child : childrenInTabOrder(m_self))
+        child->appendTabStops(stops);
+}
+
+bool TControl::focusForPress(QWidget& target) const
+{
+    if (auto* form = dynamic_cast<TForm*>(m_self.window()))
+        return form->moveFocusTo(target, Qt::MouseFocusReason);
+    target.setFocus(Qt::MouseFocusReason);
+    return true;
+}
+
+bool isReachable(const QWidget& widget)
+{
+    if (!widget.isEnabled())
+        return false;
+    for (const QWidget* w = &widget; w && !w->isWindow(); w = w->parentWidget()) {
+        if (w->isHidden())
+            return false;
+    }
+    return true;
+}
+
+TControl* owningControl(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* control = dynamic_cast<TControl*>(w))
+            return control;
+    }
+    return nullptr;
 }

@@ -7,6 +7,8 @@
 
 #include "System.h"
 
+#include <vector>
+
 class QWidget;
 
 class TControl {
@@ -34,8 +36,17 @@ public:
     TAlign Align() const { return m_align; }
     void SetAlign(TAlign value);
 
+    // The place among the siblings in the window's tab order: Tab runs
+    // depth-first through the controls, each parent's children by TabOrder.
     int TabOrder() const { return m_tabOrder; }
     void SetTabOrder(int value) { m_tabOrder = value; }
+
+    // Appends the widgets of this control and its children that Tab reaches
+    // now, in tab order. A control is a tab stop when its widget takes the
+    // focus by Tab (buttons, check boxes, entry fields; no container) and it
+    // is reachable: enabled, and neither it nor a parent up to the window
+    // hidden, so the controls of a notebook page not on display are skipped.
+    virtual void appendTabStops(std::vector<QWidget*>& stops) const;
 
     QWidget* Handle() const { return &m_self; }
 
@@ -54,6 +65,12 @@ protected:
     // page that is not on display would keep a stale size). By default it
     // places the aligned children.
     virtual void BoundsChanged();
+    // Asks the control's form to move the focus to target, a widget of this
+    // control, for a left mouse press; false when the focused control refused
+    // to let go, and the press is then to be dropped. Controls that take the
+    // focus by mouse do it this way rather than by Qt's click focus, which
+    // would move the focus before anyone could ask.
+    bool focusForPress(QWidget& target) const;
 
 private:
     QWidget& m_self;
@@ -64,3 +81,11 @@ private:
 // Places the aligned children of parent by their Align rules. Run again
 // whenever the parent's size or an aligned child's height changes.
 void AlignControls(QWidget& parent);
+
+// Whether widget can have the focus now: enabled, and neither it nor a parent
+// below its window hidden. The window itself need not be shown yet.
+bool isReachable(const QWidget& widget);
+
+// The control that widget belongs to: the widget itself or, for the parts of
+// a compound control such as a radio group's items, the nearest control above.
+TControl* owningControl(QWidget* widget);

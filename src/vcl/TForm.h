@@ -7,9 +7,29 @@
 // button. poScreenCenter centres the outer frame on the primary screen at the
 // first show. OnCreate runs once the form is built (see DoCreate); OnClose runs
 // on every way of closing and its action decides what happens next.
+//
+// The form runs the keyboard focus itself instead of leaving it to Qt's focus
+// chain, which follows creation order and knows nothing of tab stops:
+// - Tab and Shift+Tab walk the tab cycle (see tabStops), wrapping; with no
+//   control focused Tab goes to the first stop and Shift+Tab to the last.
+// - Before the focus leaves a control for another control of the window, by
+//   Tab or a mouse press, the control is asked (TControl::ValidateExit); a
+//   refusal keeps the focus where it is and the press is dropped.
+// - A focused control that is hidden or disabled, by itself or with its
+//   notebook page, takes the focus with it: no control has the focus until
+//   the user presses Tab or clicks one, where Qt would pass it on.
+// - Each activation of the window gives the focus back to the control that
+//   had it when the window was left, if it can still take it; otherwise, and
+//   at the first activation, to the first stop of the cycle.
+// To assistive technology the form is a window named by its caption.
+// The window handles no keys of its own: Enter, Space and the arrow keys are
+// the business of the focused control, and Esc does nothing. The arrow keys
+// on a push button or check box, which Qt turns into a focus move, walk the
+// tab cycle as Tab and Shift+Tab do.
 
 #include "TControl.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <set>
@@ -55,6 +75,13 @@ public:
     template <class T>
     T* FindControl(const String& name) const { return FindComponent<T>(name); }
 
+    // The tab stops that can take the focus now, in the window's tab order.
+    std::vector<QWidget*> tabStops() const;
+
+    // Moves the focus to target, a widget of this window, unless the focused
+    // control, being another one, refuses to let go. True when it moved.
+    bool moveFocusTo(QWidget& target, Qt::FocusReason reason);
+
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
 
@@ -66,14 +93,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void applyFrame();
     void centreOnScreen();
+    void restoreFocus();
 
     TFormBorderStyle m_borderStyle = bsSizeable;
     std::set<TBorderIcon> m_borderIcons { biSystemMenu, biMinimize, biMaximize };
     TPosition m_position = poDesigned;
     bool m_placed = false;
     QSize m_clientSize;
+    QPointer<QWidget> m_lastFocus; // focused when the window was last left
 };

@@ -25,6 +25,20 @@ void TLabel::SetCaption(const String& text)
         return;
     setText(newText);
     fitHeightToText();
+    nameFocusControl();
+}
+
+void TLabel::SetFocusControl(TControl* control)
+{
+    m_focusControl = control;
+    setBuddy(control ? control->Handle() : nullptr);
+    nameFocusControl();
+}
+
+void TLabel::nameFocusControl()
+{
+    if (m_focusControl)
+        m_focusControl->Handle()->setAccessibleName(text());
 }
 
 void TLabel::SetWordWrap(bool value)

@@ -5,6 +5,10 @@
 // docked to fill its parent takes the height of its (word-wrapped) text, and
 // its aligned siblings move to make room. Auto-sizing of width is left out:
 // the program only has labels that fill their panel or stack in it.
+// FocusControl names the control the label describes: that control's
+// accessible name follows the label's caption, so a screen reader announces
+// a nameless radio group or entry field by its question. Without ampersands
+// in captions there is no accelerator key to move the focus there.
 
 #include "TControl.h"
 
@@ -23,12 +27,17 @@ public:
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool value);
 
+    TControl* FocusControl() const { return m_focusControl; }
+    void SetFocusControl(TControl* control);
+
 protected:
     void changeEvent(QEvent* event) override;
     void BoundsChanged() override;
 
 private:
     void fitHeightToText();
+    void nameFocusControl();
 
     bool m_autoSize = true;
+    TControl* m_focusControl = nullptr;
 };

@@ -57,6 +57,13 @@ void TNotebook::BoundsChanged()
 
 void TNotebook::SetActivePage(const String& name)
 {
-    if (TPage* page = Page(name))
-        setCurrentWidget(page);
+    TPage* page = Page(name);
+    if (!page || page == currentWidget())
+        return;
+    // Qt would hand a focus on the outgoing page to a control of the
+    // incoming one; here it is simply lost with the page.
+    QWidget* focused = window()->focusWidget();
+    if (focused && currentWidget() && currentWidget()->isAncestorOf(focused))
+        focused->clearFocus();
+    setCurrentWidget(page);
 }

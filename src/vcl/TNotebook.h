@@ -4,7 +4,8 @@
 // are chosen by name: ActivePage selects the first page whose caption equals
 // the name as a whole, ignoring letter case. Naming the page already shown,
 // or a name that matches no page, changes nothing. Switching pages keeps the
-// state of every control on every page.
+// state of every control on every page and moves the keyboard focus nowhere:
+// a focus on the page that goes away is lost with it (see TForm).
 
 #include "TControl.h"
 

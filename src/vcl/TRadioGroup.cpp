@@ -4,7 +4,11 @@
 #include "private/GroupFrame.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 // Item rows start below the room a caption line would take, as in the
@@ -33,6 +37,8 @@ void TRadioGroup::SetItems(const std::vector<String>& items)
     m_itemIndex = -1;
     for (const String& item : items) {
         auto* button = new QRadioButton(toQt(item), this);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
         m_group->addButton(button, static_cast<int>(m_items.size()));
         m_items.push_back(button);
     }
@@ -79,4 +85,57 @@ void TRadioGroup::itemToggled(int index, bool checked)
     m_itemIndex = index;
     if (OnClick)
         OnClick(this);
+}
+
+void TRadioGroup::appendTabStops(std::vector<QWidget*>& stops) const
+{
+    if (!isReachable(*this))
+        return;
+    if (QRadioButton* item = ItemButton(std::max(m_itemIndex, 0)); item && isReachable(*item))
+        stops.push_back(item);
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    const int index = indexOf(watched);
+    if (index < 0)
+        return QGroupBox::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            return !focusForPress(*m_items[static_cast<std::size_t>(index)]);
+        break;
+    case QEvent::KeyPress:
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            stepSelection(index, -1);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            stepSelection(index, +1);
+            return true;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+int TRadioGroup::indexOf(const QObject* item) const
+{
+    const auto place = std::find(m_items.begin(), m_items.end(), item);
+    return place == m_items.end() ? -1 : static_cast<int>(place - m_items.begin());
+}
+
+void TRadioGroup::stepSelection(int index, int step)
+{
+    // The focus moves first, so OnClick already finds it on the new item.
+    const int target = (index + step + ItemCount()) % ItemCount();
+    m_items[static_cast<std::size_t>(target)]->setFocus(Qt::TabFocusReason);
+    SetItemIndex(target);
 }

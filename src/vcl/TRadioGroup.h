@@ -6,6 +6,13 @@
 // index is in place; setting the index it already has, or clicking the item
 // already selected, runs nothing. Out-of-range indexes are ignored, and the
 // program never clears a selection, so "no item" (-1) is only the start state.
+//
+// Keyboard: the group's one tab stop is its selected item (the first while
+// none is). The arrow keys move the focus to the other item and select it,
+// wrapping from the last item to the first, so they run OnClick as a click
+// does; Space selects the focused item. A left press on an item first asks
+// the form for the focus (see TForm) and is dropped, selecting nothing, when
+// the focused control keeps it. The group itself never takes the focus.
 
 #include "TControl.h"
 
@@ -29,15 +36,20 @@ public:
     // The radio button that shows the item, for tests and focus handling.
     QRadioButton* ItemButton(int index) const;
 
+    void appendTabStops(std::vector<QWidget*>& stops) const override;
+
     TNotifyEvent OnClick;
 
 protected:
     void BoundsChanged() override { arrangeItems(); }
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void arrangeItems();
     void itemToggled(int index, bool checked);
+    int indexOf(const QObject* item) const;
+    void stepSelection(int index, int step);
 
     QButtonGroup* m_group;
     std::vector<QRadioButton*> m_items;
