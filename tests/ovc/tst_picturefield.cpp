@@ -120,13 +120,12 @@ QAction* menuAction(QMenu& menu, const QString& text)
 
 void rightClick(QWidget& widget)
 {
+    // QTest's mouse events bypass the window system, which is what turns a
+    // right click into a context-menu event; that event is sent as it would.
     const QPoint at = widget.rect().center();
     QTest::mouseClick(&widget, Qt::RightButton, {}, at);
-    if (!openMenu()) {
-        // Where the platform raises no context-menu event for a test click.
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
-        QApplication::sendEvent(&widget, &event);
-    }
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &event);
 }
 
 } // namespace
@@ -543,11 +542,12 @@ void tst_PictureField::refusedExitByEveryWay_data()
     QTest::newRow("tab") << "tab";
     QTest::newRow("shift+tab") << "backtab";
     QTest::newRow("focus set by code") << "setFocus";
+    QTest::newRow("click on the button") << "click";
     QTest::newRow("form asks first") << "form";
 }
 
-// However the focus is asked to move, one refusal gives one box and the
-// focus stays in the field.
+// However the focus is asked to move, one refusal gives one box, the focus
+// stays in the field and a click that asked for the move is lost.
 void tst_PictureField::refusedExitByEveryWay()
 {
     QFETCH(QString, way);
@@ -563,6 +563,8 @@ void tst_PictureField::refusedExitByEveryWay()
         QTest::keyClick(w.field, Qt::Key_Backtab, Qt::ShiftModifier);
     } else if (way == "setFocus") {
         w.button->setFocus(Qt::OtherFocusReason);
+    } else if (way == "click") {
+        QTest::mouseClick(w.button, Qt::LeftButton);
     } else {
         // What the form does before a move: ask, and move only when allowed.
         if (w.field->ValidateExit())
@@ -574,6 +576,7 @@ void tst_PictureField::refusedExitByEveryWay()
     QCoreApplication::processEvents();
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(w.field->text(), QStringLiteral("7"));
+    QCOMPARE(w.clicks, 0);
 }
 
 void tst_PictureField::eachAttemptGivesOneBox()
