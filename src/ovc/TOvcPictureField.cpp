@@ -91,6 +91,41 @@ private:
     QWidget& m_window;
 };
 
+// Keeps a window's outer frame centred on its screen while it is first shown:
+// once as it appears, and again when it is first activated, by which time
+// the window manager has framed it and the frame's size is known.
+class ScreenCentring : public QObject {
+public:
+    explicit ScreenCentring(QWidget& window)
+        : m_window(window)
+    {
+        m_window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] { centre(); });
+        else if (event->type() == QEvent::WindowActivate && !std::exchange(m_activated, true))
+            centre();
+        return false;
+    }
+
+private:
+    void centre()
+    {
+        if (const QScreen* screen = m_window.screen()) {
+            QRect frame = m_window.frameGeometry();
+            frame.moveCenter(screen->geometry().center());
+            m_window.move(frame.topLeft());
+        }
+    }
+
+    QWidget& m_window;
+    bool m_activated = false;
+};
+
 } // namespace
 
 TOvcPictureField::TOvcPictureField(QWidget* parent)
@@ -380,13 +415,7 @@ void TOvcPictureField::reportInvalid(ExitCheck result)
         window());
     // Centred on the screen rather than over the window, which Qt would do
     // for a box with a parent.
-    QTimer::singleShot(0, &box, [&box] {
-        if (const QScreen* screen = box.screen()) {
-            QRect frame = box.frameGeometry();
-            frame.moveCenter(screen->geometry().center());
-            box.move(frame.topLeft());
-        }
-    });
+    ScreenCentring centring(box);
     box.exec();
     if (!isEnabled() || !isVisible())
         return;
@@ -456,6 +485,6 @@ void TOvcPictureField::paintEvent(QPaintEvent* event)
     painter.fillRect(caret, palette().color(QPalette::Text));
     if (!m_insertMode) {
         painter.setPen(palette().color(QPalette::Base));
-        painter.drawText(caret, Qt::AlignCenter, text().mid(cursorPosition(), 1));
+        painter.drawText(caret, Qt::AlignLeft | Qt::AlignVCenter, text().mid(cursorPosition(), 1));
     }
 }

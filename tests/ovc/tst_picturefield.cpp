@@ -160,6 +160,7 @@ private slots:
     void refusedExitByEveryWay();
     void eachAttemptGivesOneBox();
     void correctedEntryLeaves();
+    void refusedExitKeepsWhatRestoreGoesBackTo();
     void losingActivationChecksNothing();
     void disabledFieldTakesNoFocus();
     void disabledFieldIsGreyOnWindowColour();
@@ -617,6 +618,22 @@ void tst_PictureField::correctedEntryLeaves()
     QCOMPARE(w.field->AsInteger(), 4);
     QCoreApplication::processEvents();
     QCOMPARE(answerer.seen().size(), 1);
+}
+
+// The focus coming back after a refusal is not a new visit of the field.
+void tst_PictureField::refusedExitKeepsWhatRestoreGoesBackTo()
+{
+    FieldWindow w;
+    QVERIFY(w.showActive());
+    QVERIFY(w.tabIn());
+    QTest::keyClick(w.field, Qt::Key_6);
+
+    BoxAnswerer answerer;
+    w.button->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(answerer.seen().size(), 1);
+    QTRY_VERIFY(w.field->hasFocus());
+    QTest::keyClick(w.field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.field->text(), QStringLiteral("0"));
 }
 
 void tst_PictureField::losingActivationChecksNothing()
