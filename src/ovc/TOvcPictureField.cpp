@@ -1,5 +1,9 @@
 #include "TOvcPictureField.h"
 
+#include "private/NoCaretStyle.h"
+#include "private/PressEater.h"
+#include "private/ScreenCentring.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -7,10 +11,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -48,83 +50,6 @@ bool onlyCaretModifiers(const QKeyEvent& event)
 {
     return (event.modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier)) == 0;
 }
-
-// Qt's line edit draws its caret as a bar as wide as the style says, with no
-// way to ask for a block; this style makes that bar zero wide, and the field
-// paints both of its caret shapes itself.
-class NoCaretStyle : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (metric == PM_TextCursorWidth)
-            return 0;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
-// When a mouse press took the focus from the field and the field took it
-// back, the press is still on its way to the control it was meant for; this
-// eats it there, so that no click follows. It lives for that one press only:
-// the release that follows then finds no button down and does nothing.
-class PressEater : public QObject {
-public:
-    explicit PressEater(QWidget& window)
-        : QObject(&window)
-        , m_window(window)
-    {
-        qApp->installEventFilter(this);
-        deleteLater(); // the press comes before the event loop turns again
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!press || !widget || widget->window() != &m_window)
-            return false;
-        qApp->removeEventFilter(this);
-        return true;
-    }
-
-private:
-    QWidget& m_window;
-};
-
-// Keeps a window's outer frame centred on its screen while it is first shown:
-// once as it appears, and again when it is first activated, by which time
-// the window manager has framed it and the frame's size is known.
-class ScreenCentring : public QObject {
-public:
-    explicit ScreenCentring(QWidget& window)
-        : m_window(window)
-    {
-        m_window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            QTimer::singleShot(0, this, [this] { centre(); });
-        else if (event->type() == QEvent::WindowActivate && !std::exchange(m_activated, true))
-            centre();
-        return false;
-    }
-
-private:
-    void centre()
-    {
-        if (const QScreen* screen = m_window.screen()) {
-            QRect frame = m_window.frameGeometry();
-            frame.moveCenter(screen->geometry().center());
-            m_window.move(frame.topLeft());
-        }
-    }
-
-    QWidget& m_window;
-    bool m_activated = false;
-};
 
 } // namespace
 
