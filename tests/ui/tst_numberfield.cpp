@@ -1,0 +1,125 @@
+// The number field of question 11 in the real quiz window: an entry out of
+// range stops the Next click, a corrected one is scored.
+
+#include "ui/Main.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Answers every message box that comes up with OK, noting its text.
+class BoxAnswerer {
+public:
+    BoxAnswerer()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { answer(); });
+        m_poll.start(0);
+    }
+
+    const QStringList& texts() const { return m_texts; }
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == m_answering)
+            return;
+        m_answering = box;
+        m_texts << box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+
+    QTimer m_poll;
+    QStringList m_texts;
+    QPointer<QMessageBox> m_answering; // a box is answered once; the next may reuse its address
+};
+
+String statusText(TFrmMain& form, int panel)
+{
+    return form.StatusBar1->Panel(panel).Text();
+}
+
+// Answers No to questions 1 to 10: the No button where it shows, Next with
+// nothing selected on the two-part question 7.
+void goToQuestion11(TFrmMain& form)
+{
+    while (form.questionNo() < 11)
+        QTest::mouseClick(form.btnTwo->isVisible() ? form.btnTwo : form.btnthree, Qt::LeftButton);
+}
+
+// Puts digit into the field as a user would: a click into it, the old
+// character erased, the new one typed.
+void typeIntoField(TOvcPictureField& field, Qt::Key digit)
+{
+    QTest::mouseClick(&field, Qt::LeftButton);
+    QTest::keyClick(&field, Qt::Key_End);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QTest::keyClick(&field, digit);
+}
+
+} // namespace
+
+class tst_NumberField : public QObject {
+    Q_OBJECT
+
+private slots:
+    void outOfRangeStopsNextUntilCorrected();
+    void outOfRangeStopsClickOnRadioItem();
+};
+
+void tst_NumberField::outOfRangeStopsNextUntilCorrected()
+{
+    TFrmMain form(nullptr);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    goToQuestion11(form);
+    QCOMPARE(statusText(form, 0), "Question 11 of 50");
+    QCOMPARE(statusText(form, 1), "Score: 0");
+
+    QTest::mouseClick(form.RadioGroup1->ItemButton(0), Qt::LeftButton);
+    QVERIFY(form.opf1->isEnabled());
+    typeIntoField(*form.opf1, Qt::Key_7);
+    QCOMPARE(form.opf1->text(), QStringLiteral("7"));
+
+    BoxAnswerer answerer;
+    QTest::mouseClick(form.btnthree, Qt::LeftButton);
+    QTRY_COMPARE(answerer.texts(), QStringList { "Value is not within required range" });
+    QCOMPARE(statusText(form, 0), "Question 11 of 50");
+    QCOMPARE(statusText(form, 1), "Score: 0");
+    QTRY_VERIFY(form.opf1->hasFocus());
+    QCOMPARE(form.opf1->text(), QStringLiteral("7"));
+
+    typeIntoField(*form.opf1, Qt::Key_4);
+    QTest::mouseClick(form.btnthree, Qt::LeftButton);
+    QCOMPARE(statusText(form, 0), "Question 12 of 50");
+    QCOMPARE(statusText(form, 1), "Score: 7");
+    QCOMPARE(answerer.texts().size(), 1);
+}
+
+void tst_NumberField::outOfRangeStopsClickOnRadioItem()
+{
+    TFrmMain form(nullptr);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    goToQuestion11(form);
+    QTest::mouseClick(form.RadioGroup1->ItemButton(0), Qt::LeftButton);
+    typeIntoField(*form.opf1, Qt::Key_Minus);
+
+    BoxAnswerer answerer;
+    QTest::mouseClick(form.RadioGroup1->ItemButton(1), Qt::LeftButton);
+    QTRY_COMPARE(answerer.texts(), QStringList { "Value is not valid for this field type" });
+    // The lost click selected nothing, so the field stays unlocked.
+    QCOMPARE(form.RadioGroup1->ItemIndex(), 0);
+    QVERIFY(form.opf1->isEnabled());
+    QTRY_VERIFY(form.opf1->hasFocus());
+}
+
+QTEST_MAIN(tst_NumberField)
+#include "tst_numberfield.moc"
