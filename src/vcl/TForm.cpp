@@ -3,6 +3,7 @@
 #include "TApplication.h"
 #include "private/Convert.h"
 #include "private/DesktopFonts.h"
+#include "private/FrameExtents.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -78,6 +79,11 @@ void TForm::DoCreate()
 
 void TForm::closeEvent(QCloseEvent* event)
 {
+    // The session or a signal is ending the program: nothing to ask the form.
+    if (Application && Application->Ending()) {
+        event->accept();
+        return;
+    }
     TCloseAction action = caHide;
     if (OnClose)
         OnClose(this, action);
@@ -106,8 +112,8 @@ void TForm::showEvent(QShowEvent* event)
 void TForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // The frame's size is known only once the window manager has framed the
-    // window; the first activation comes after that, so centre again then.
+    // A window manager that does not tell the frame's size in advance has
+    // framed the window by its first activation, so centre again then.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_placed) {
         if (m_position == poScreenCenter)
             centreOnScreen();
@@ -120,9 +126,29 @@ void TForm::centreOnScreen()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const QMargins frame = expectedFrame();
     const QRect area = screen->geometry();
-    const QSize frame = frameGeometry().size();
-    const int left = std::max(0, (area.width() - frame.width()) / 2);
-    const int top = std::max(0, (area.height() - frame.height()) / 2);
-    move(area.left() + left, area.top() + top);
+    const QSize outer = size().grownBy(frame);
+    const int left = std::max(0, (area.width() - outer.width()) / 2);
+    const int top = std::max(0, (area.height() - outer.height()) / 2);
+    // Once the window exists natively, move() places its client area.
+    move(area.left() + left + frame.left(), area.top() + top + frame.top());
+}
+
+QMargins TForm::expectedFrame()
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    if (outer != inner || m_placed)
+        return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                 outer.bottom() - inner.bottom() };
+    // Not framed yet: ask the window manager what the frame will be, so the
+    // window appears in its place at once.
+    const std::optional<QMargins> native = requestFrameExtents(*this);
+    if (!native)
+        return {};
+    m_placed = true;
+    const qreal ratio = devicePixelRatioF();
+    return { qRound(native->left() / ratio), qRound(native->top() / ratio), qRound(native->right() / ratio),
+             qRound(native->bottom() / ratio) };
 }

@@ -70,6 +70,7 @@ protected:
 private:
     void applyFrame();
     void centreOnScreen();
+    QMargins expectedFrame();
 
     TFormBorderStyle m_borderStyle = bsSizeable;
     std::set<TBorderIcon> m_borderIcons { biSystemMenu, biMinimize, biMaximize };
