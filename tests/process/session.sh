@@ -43,7 +43,7 @@ startX() {
     local dpi=${1:-} number
     for number in $(seq 23 99); do
         [ -e "/tmp/.X$number-lock" ] && continue
-        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp 2>"$WORK/xvfb.log" &
+        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$WORK/xvfb.log" &
         local server=$!
         PIDS+=($server)
         export DISPLAY=":$number"
