@@ -58,19 +58,31 @@ startX() {
     fi
 }
 
+# With a rule, e.g. "<iconic>yes</iconic>", openbox applies it to the
+# program's windows as they are first mapped.
 startWindowManager() {
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    local rule=${1:-} config=/etc/xdg/openbox/rc.xml
+    if [ -n "$rule" ]; then
+        sed "s|<applications>|<applications><application class=\"vorlance\">$rule</application>|" \
+            /etc/xdg/openbox/rc.xml >"$WORK/rc.xml"
+        config="$WORK/rc.xml"
+    fi
+    openbox --sm-disable --config-file "$config" >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
     PIDS+=($WM_PID)
     waitFor 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "window manager did not start: $(cat "$WORK/openbox.log")"
 }
 
-# Starts the program and sets WINDOW to its main window once it is mapped.
+# Starts the program and sets WINDOW to its main window once the window
+# manager has taken it on (visible, or "minimised").
 startProgram() {
     "$PROGRAM" >"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
     PIDS+=($PROGRAM_PID)
-    waitFor 10 sh -c "xdotool search --onlyvisible --pid $PROGRAM_PID --name '^$TITLE\$' >'$WORK/window'" ||
+    local visible=--onlyvisible managed=true
+    [ "${1:-}" = minimised ] && visible=
+    [ -n "${WM_PID:-}" ] && managed="xprop -id \$(head -n1 '$WORK/window') WM_STATE | grep -q 'window state'"
+    waitFor 10 sh -c "xdotool search $visible --pid $PROGRAM_PID --name '^$TITLE\$' >'$WORK/window' && $managed" ||
         fail "the window did not appear"
     WINDOW=$(head -n1 "$WORK/window")
 }

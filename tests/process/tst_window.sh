@@ -37,6 +37,7 @@ checkCentred "$left" "$right" "$top" "$bottom"
 # Without a window manager there is no frame, and the window centres itself.
 kill "$WM_PID"
 wait "$WM_PID" 2>/dev/null
+WM_PID=
 kill "$PROGRAM_PID"
 wait "$PROGRAM_PID"
 startProgram
