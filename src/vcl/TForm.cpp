@@ -81,6 +81,8 @@ void TForm::closeEvent(QCloseEvent* event)
 {
     // The session or a signal is ending the program: nothing to ask the form.
     if (Application && Application->Ending()) {
+        if (Application->MainForm() == this)
+            Application->Terminate();
         event->accept();
         return;
     }

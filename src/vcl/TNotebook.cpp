@@ -19,6 +19,13 @@ TPage::TPage(QWidget* parent, const String& caption)
 {
 }
 
+void TPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The notebook sizes its pages only after their controls were placed.
+    AlignControls(*this);
+}
+
 TNotebook::TNotebook(QWidget* parent)
     : QStackedWidget(parent)
     , TControl(static_cast<QWidget&>(*this))

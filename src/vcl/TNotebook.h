@@ -17,6 +17,9 @@ public:
 
     String Caption() const { return m_caption; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     String m_caption;
 };
