@@ -44,9 +44,10 @@ public:
 protected:
     bool event(QEvent* event) override
     {
-        // The platform ends the application (the session manager's final
-        // request): end at once rather than close the windows one by one.
-        if (event->type() == QEvent::Quit && event->spontaneous() && Application && Application->Ending()) {
+        // The session manager's final request arrives as a quit event once it
+        // has had the program commit: end at once rather than close the
+        // windows one by one.
+        if (event->type() == QEvent::Quit && Application && Application->Ending()) {
             QCoreApplication::exit(0);
             return true;
         }

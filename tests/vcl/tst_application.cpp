@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <stdexcept>
 
 class TestApplication : public QObject {
@@ -19,6 +20,9 @@ private slots:
     void titleFromExecutable_data();
     void titleFromExecutable();
     void faultInHandlerIsReportedAndTheProgramGoesOn();
+    // Last: once a signal has ended the program, it stays ending.
+    void endSignalEndsTheEventLoopWithoutAskingTheForm_data();
+    void endSignalEndsTheEventLoopWithoutAskingTheForm();
 };
 
 void TestApplication::titleFromExecutable_data()
@@ -82,6 +86,43 @@ void TestApplication::faultInHandlerIsReportedAndTheProgramGoesOn()
     QCOMPARE(clicks, 2);
     QVERIFY(form.isVisible());
     QVERIFY(caption.isEmpty());
+}
+
+void TestApplication::endSignalEndsTheEventLoopWithoutAskingTheForm_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("modalBoxOpen");
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    QTest::newRow("SIGINT") << SIGINT << false;
+    QTest::newRow("SIGHUP") << SIGHUP << false;
+    QTest::newRow("SIGTERM while an error box waits") << SIGTERM << true;
+}
+
+void TestApplication::endSignalEndsTheEventLoopWithoutAskingTheForm()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, modalBoxOpen);
+    TForm form;
+    form.SetClientSize(200, 100);
+    bool asked = false;
+    form.OnClose = [&asked](TObject*, TCloseAction&) { asked = true; };
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    bool boxReturned = false;
+    QTimer::singleShot(0, &form, [&] {
+        if (modalBoxOpen) {
+            QTimer::singleShot(0, [signal] { std::raise(signal); });
+            QMessageBox::critical(&form, QStringLiteral("Fault"), QStringLiteral("Waiting"));
+            boxReturned = true;
+        } else {
+            std::raise(signal);
+        }
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!asked);
+    QCOMPARE(boxReturned, modalBoxOpen);
+    QVERIFY(Application->Ending());
 }
 
 // The application object builds the QApplication itself, as the program's
