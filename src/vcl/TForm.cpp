@@ -114,6 +114,8 @@ void TForm::showEvent(QShowEvent* event)
 void TForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        followWindowState();
     // A window manager that does not tell the frame's size in advance has
     // framed the window by its first activation, so centre again then.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_placed) {
@@ -121,6 +123,25 @@ void TForm::changeEvent(QEvent* event)
             centreOnScreen();
         m_placed = true;
     }
+}
+
+void TForm::followWindowState()
+{
+    // A fixed-size window offers no maximise button, but the desktop can still
+    // start it maximised (a window manager's rule for the program). The window
+    // manager then keeps the fixed size, so the window lets go of it and asks
+    // again to cover the screen, its controls where they are, until restored.
+    if (m_borderStyle != bsSingle || !m_clientSize.isValid() || m_followingState)
+        return;
+    m_followingState = true;
+    if (windowState() & Qt::WindowMaximized && maximumSize() == m_clientSize) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (!(windowState() & Qt::WindowMaximized) && maximumSize() != m_clientSize) {
+        setFixedSize(m_clientSize);
+    }
+    m_followingState = false;
 }
 
 void TForm::centreOnScreen()

@@ -71,10 +71,12 @@ private:
     void applyFrame();
     void centreOnScreen();
     QMargins expectedFrame();
+    void followWindowState();
 
     TFormBorderStyle m_borderStyle = bsSizeable;
     std::set<TBorderIcon> m_borderIcons { biSystemMenu, biMinimize, biMaximize };
     TPosition m_position = poDesigned;
     bool m_placed = false;
+    bool m_followingState = false;
     QSize m_clientSize;
 };
