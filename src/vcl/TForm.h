@@ -4,8 +4,10 @@
 // With BorderStyle bsSingle the window has a fixed client size and asks the
 // window manager for a frame without a resize border; BorderIcons biSystemMenu
 // alone asks for a window menu and a close box but no minimise or maximise
-// button. poScreenCenter centres the outer frame on the primary screen at the
-// first show. OnCreate runs once the form is built (see DoCreate); OnClose runs
+// button; should the desktop start it maximised all the same, it covers the
+// screen until restored. poScreenCenter centres the outer frame on the primary
+// screen at the first show, the frame's size asked of the window manager
+// before the window is mapped where it can tell. OnCreate runs once the form is built (see DoCreate); OnClose runs
 // on every way of closing and its action decides what happens next.
 
 #include "TControl.h"
