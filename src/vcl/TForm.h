@@ -7,8 +7,10 @@
 // button; should the desktop start it maximised all the same, it covers the
 // screen until restored. poScreenCenter centres the outer frame on the primary
 // screen at the first show, the frame's size asked of the window manager
-// before the window is mapped where it can tell. OnCreate runs once the form is built (see DoCreate); OnClose runs
-// on every way of closing and its action decides what happens next.
+// before the window is mapped where it can tell. OnCreate runs once the form
+// is built (see DoCreate); OnClose runs on every way of closing and its action
+// decides what happens next, except when the session or a signal ends the
+// program, which asks no form.
 
 #include "TControl.h"
 
