@@ -1,6 +1,7 @@
 # The Debian package: `cpack -G DEB` in the build directory. The libraries
-# come from dpkg-shlibdeps; the fonts the program draws with are named here,
-# as no library pulls them in.
+# come from dpkg-shlibdeps; the fonts the program draws with and Qt's X11
+# platform plugin, which Qt only recommends, are named here, as no library
+# pulls them in and the program cannot show its window without them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorlance)
 set(CPACK_PACKAGE_VENDOR "The Vorlance Test developers")
@@ -11,7 +12,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
 # Only the program itself; the tests stay in the build tree.
 set(CPACK_COMPONENTS_ALL Unspecified)
 include(CPack)

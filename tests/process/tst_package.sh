@@ -22,7 +22,7 @@ for file in ./usr/bin/vorlance ./usr/share/applications/vorlance.desktop \
 done
 
 depends=$(dpkg-deb -f "$package" Depends)
-for dependency in fonts-liberation libqt6widgets6 libc6; do
+for dependency in fonts-liberation qt6-qpa-plugins libqt6widgets6 libc6; do
     grep -q "\b$dependency\b" <<<"$depends" || fail "$dependency missing from Depends: $depends"
 done
 [ "$(dpkg-deb -f "$package" Package)" = vorlance ] || fail "package name"
