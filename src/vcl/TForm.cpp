@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -125,6 +126,13 @@ void TForm::changeEvent(QEvent* event)
     }
 }
 
+void TForm::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_stateToFollow)
+        QMetaObject::invokeMethod(this, [this] { followWindowState(); }, Qt::QueuedConnection);
+}
+
 void TForm::followWindowState()
 {
     // A fixed-size window offers no maximise button, but the desktop can still
@@ -132,6 +140,11 @@ void TForm::followWindowState()
     // manager then keeps the fixed size, so the window lets go of it and asks
     // again to cover the screen, its controls where they are, until restored.
     if (m_borderStyle != bsSingle || !m_clientSize.isValid() || m_followingState)
+        return;
+    // The state can come before the window is on screen, when the window
+    // manager would not hear the request; then it waits for the first paint.
+    m_stateToFollow = !windowHandle() || !windowHandle()->isExposed();
+    if (m_stateToFollow)
         return;
     m_followingState = true;
     if (windowState() & Qt::WindowMaximized && maximumSize() == m_clientSize) {

@@ -70,6 +70,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyFrame();
@@ -82,5 +83,6 @@ private:
     TPosition m_position = poDesigned;
     bool m_placed = false;
     bool m_followingState = false;
+    bool m_stateToFollow = false;
     QSize m_clientSize;
 };

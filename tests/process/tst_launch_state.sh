@@ -13,6 +13,12 @@ frameExtents() {
     read -r left right top bottom < <(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 }
 
+centred() {
+    frameExtents
+    [ $(($(windowInfo "Absolute upper-left X") - left)) -eq $(((1024 - 281 - left - right) / 2)) ] &&
+        [ $(($(windowInfo "Absolute upper-left Y") - top)) -eq $(((768 - 238 - top - bottom) / 2)) ]
+}
+
 startMinimised() {
     startWindowManager "<iconic>yes</iconic>"
     startProgram minimised
@@ -21,10 +27,9 @@ startMinimised() {
 
     wmctrl -i -a "$WINDOW" || fail "wmctrl"
     waitFor 5 sh -c "xprop -id $WINDOW WM_STATE | grep -q 'window state: Normal'" || fail "not restored"
-    frameExtents
     [ "$(windowInfo Width)x$(windowInfo Height)" = 281x238 ] || fail "restored size $(windowInfo Width)x$(windowInfo Height)"
-    [ $(($(windowInfo "Absolute upper-left X") - left)) -eq $(((1024 - 281 - left - right) / 2)) ] || fail "not centred"
-    [ $(($(windowInfo "Absolute upper-left Y") - top)) -eq $(((768 - 238 - top - bottom) / 2)) ] || fail "not centred"
+    # openbox animates the restore; the window is in its place when that ends.
+    waitFor 5 centred || fail "not centred: $(windowInfo "Absolute upper-left X"), $(windowInfo "Absolute upper-left Y")"
 }
 
 coversScreen() {
