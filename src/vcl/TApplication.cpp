@@ -1,23 +1,94 @@
 #include "TApplication.h"
 
 #include "TForm.h"
+#include "private/Convert.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <QSessionManager>
+#include <QSocketNotifier>
 
 #include <cctype>
+#include <csignal>
+#include <exception>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// A QApplication that catches what an event handler throws, so that one
+// faulty handler costs the user an error box, not the program.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& fault) {
+            report(fault.what());
+        } catch (...) {
+            report("Unknown fault");
+        }
+        return false;
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // The session manager's final request arrives as a quit event once it
+        // has had the program commit: end at once rather than close the
+        // windows one by one.
+        if (event->type() == QEvent::Quit && Application && Application->Ending()) {
+            QCoreApplication::exit(0);
+            return true;
+        }
+        return QApplication::event(event);
+    }
+
+private:
+    static void report(const char* message)
+    {
+        if (Application)
+            Application->ShowException(message);
+    }
+};
+
+// Signal handlers may only write to a descriptor; the event loop reads it.
+int signalPipe[2] = { -1, -1 };
+
+extern "C" void onEndSignal(int signal)
+{
+    const unsigned char byte = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv)
-    : m_app(std::make_unique<QApplication>(argc, argv))
+    : m_app(std::make_unique<GuardedApplication>(argc, argv))
     , m_title(TitleFromExecutable(argc > 0 ? argv[0] : ""))
 {
     Application = this;
+    if (QFile::exists(QStringLiteral(":/MAINICON")))
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    watchEndSignals();
+    watchSession();
 }
 
 TApplication::~TApplication()
 {
     m_ownedMainForm.reset();
+    for (const int signal : { SIGTERM, SIGINT, SIGHUP })
+        std::signal(signal, SIG_DFL);
     Application = nullptr;
 }
 
@@ -48,4 +119,47 @@ int TApplication::Run()
 void TApplication::Terminate()
 {
     m_app->quit();
+}
+
+void TApplication::ShowException(const String& message)
+{
+    QMessageBox::critical(QApplication::activeWindow(), toQt(m_title), QString::fromLocal8Bit(message.c_str()));
+}
+
+void TApplication::watchEndSignals()
+{
+    if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return;
+    ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
+    m_signalNotifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, m_app.get());
+    QObject::connect(m_signalNotifier, &QSocketNotifier::activated, m_app.get(), [this] {
+        unsigned char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(signalPipe[0], &byte, 1);
+        endNow();
+    });
+    struct sigaction action {};
+    action.sa_handler = onEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : { SIGTERM, SIGINT, SIGHUP })
+        ::sigaction(signal, &action, nullptr);
+}
+
+void TApplication::watchSession()
+{
+    // Nothing is ever saved, so the program agrees to end the session without
+    // asking the user anything, and ends when the session manager says so.
+    QObject::connect(m_app.get(), &QGuiApplication::commitDataRequest, m_app.get(), [this](QSessionManager& manager) {
+        manager.release();
+        m_ending = true;
+    });
+    QObject::connect(m_app.get(), &QGuiApplication::saveStateRequest, m_app.get(), [](QSessionManager& manager) {
+        manager.setRestartHint(QSessionManager::RestartNever);
+    });
+}
+
+void TApplication::endNow()
+{
+    m_ending = true;
+    QCoreApplication::exit(0);
 }

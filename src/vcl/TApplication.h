@@ -4,7 +4,15 @@
 // event loop and ends it when told to terminate. The first form created
 // becomes the main form, and closing it ends the program. The title is the
 // executable's file name cut at its first dot, lower case after the first
-// character; the program never sets it.
+// character; the program never sets it. The program icon is the executable's
+// resource ":/MAINICON", if it has one.
+//
+// Ending from outside: SIGTERM, SIGINT and SIGHUP end the event loop at once
+// with exit code 0, and so does the session manager's end of the session
+// once it has asked the program to commit (the program agrees, having nothing
+// to save). Neither way runs the main form's OnClose. A C++ exception that
+// escapes an event handler is reported in an error box captioned with the
+// title, and the event loop goes on.
 
 #include "System.h"
 
@@ -12,6 +20,7 @@
 #include <new>
 
 class QApplication;
+class QSocketNotifier;
 class TForm;
 
 class TApplication {
@@ -40,15 +49,27 @@ public:
     TForm* MainForm() const { return m_mainForm; }
     String Title() const { return m_title; }
 
+    // True once the desktop session or a signal has asked the program to end;
+    // the windows then close without asking their forms.
+    bool Ending() const { return m_ending; }
+
     static String TitleFromExecutable(const String& path);
+
+    // Reports a fault that escaped an event handler, in an error box.
+    void ShowException(const String& message);
 
 private:
     void registerForm(TForm& form);
+    void watchEndSignals();
+    void watchSession();
+    void endNow();
 
     std::unique_ptr<QApplication> m_app;
     TForm* m_mainForm = nullptr;
     std::unique_ptr<TForm> m_ownedMainForm;
     String m_title;
+    bool m_ending = false;
+    QSocketNotifier* m_signalNotifier = nullptr;
 };
 
 // The one application object, set while a TApplication exists.

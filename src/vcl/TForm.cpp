@@ -3,11 +3,13 @@
 #include "TApplication.h"
 #include "private/Convert.h"
 #include "private/DesktopFonts.h"
+#include "private/FrameExtents.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -94,6 +96,13 @@ void TForm::DoCreate()
 
 void TForm::closeEvent(QCloseEvent* event)
 {
+    // The session or a signal is ending the program: nothing to ask the form.
+    if (Application && Application->Ending()) {
+        if (Application->MainForm() == this)
+            Application->Terminate();
+        event->accept();
+        return;
+    }
     TCloseAction action = caHide;
     if (OnClose)
         OnClose(this, action);
@@ -128,8 +137,10 @@ void TForm::changeEvent(QEvent* event)
         else
             m_lastFocus = focusWidget();
     }
-    // The frame's size is known only once the window manager has framed the
-    // window; the first activation comes after that, so centre again then.
+    if (event->type() == QEvent::WindowStateChange)
+        followWindowState();
+    // A window manager that does not tell the frame's size in advance has
+    // framed the window by its first activation, so centre again then.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_placed) {
         if (m_position == poScreenCenter)
             centreOnScreen();
@@ -137,16 +148,67 @@ void TForm::changeEvent(QEvent* event)
     }
 }
 
+void TForm::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_stateToFollow)
+        QMetaObject::invokeMethod(this, [this] { followWindowState(); }, Qt::QueuedConnection);
+}
+
+void TForm::followWindowState()
+{
+    // A fixed-size window offers no maximise button, but the desktop can still
+    // start it maximised (a window manager's rule for the program). The window
+    // manager then keeps the fixed size, so the window lets go of it and asks
+    // again to cover the screen, its controls where they are, until restored.
+    if (m_borderStyle != bsSingle || !m_clientSize.isValid() || m_followingState)
+        return;
+    // The state can come before the window is on screen, when the window
+    // manager would not hear the request; then it waits for the first paint.
+    m_stateToFollow = !windowHandle() || !windowHandle()->isExposed();
+    if (m_stateToFollow)
+        return;
+    m_followingState = true;
+    if (windowState() & Qt::WindowMaximized && maximumSize() == m_clientSize) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (!(windowState() & Qt::WindowMaximized) && maximumSize() != m_clientSize) {
+        setFixedSize(m_clientSize);
+    }
+    m_followingState = false;
+}
+
 void TForm::centreOnScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const QMargins frame = expectedFrame();
     const QRect area = screen->geometry();
-    const QSize frame = frameGeometry().size();
-    const int left = std::max(0, (area.width() - frame.width()) / 2);
-    const int top = std::max(0, (area.height() - frame.height()) / 2);
-    move(area.left() + left, area.top() + top);
+    const QSize outer = size().grownBy(frame);
+    const int left = std::max(0, (area.width() - outer.width()) / 2);
+    const int top = std::max(0, (area.height() - outer.height()) / 2);
+    // Once the window exists natively, move() places its client area.
+    move(area.left() + left + frame.left(), area.top() + top + frame.top());
+}
+
+QMargins TForm::expectedFrame()
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    if (outer != inner || m_placed)
+        return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                 outer.bottom() - inner.bottom() };
+    // Not framed yet: ask the window manager what the frame will be, so the
+    // window appears in its place at once.
+    const std::optional<QMargins> native = requestFrameExtents(*this);
+    if (!native)
+        return {};
+    m_placed = true;
+    const qreal ratio = devicePixelRatioF();
+    return { qRound(native->left() / ratio), qRound(native->top() / ratio), qRound(native->right() / ratio),
+             qRound(native->bottom() / ratio) };
 }
 
 std::vector<QWidget*> TForm::tabStops() const

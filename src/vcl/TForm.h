@@ -4,9 +4,13 @@
 // With BorderStyle bsSingle the window has a fixed client size and asks the
 // window manager for a frame without a resize border; BorderIcons biSystemMenu
 // alone asks for a window menu and a close box but no minimise or maximise
-// button. poScreenCenter centres the outer frame on the primary screen at the
-// first show. OnCreate runs once the form is built (see DoCreate); OnClose runs
-// on every way of closing and its action decides what happens next.
+// button; should the desktop start it maximised all the same, it covers the
+// screen until restored. poScreenCenter centres the outer frame on the primary
+// screen at the first show, the frame's size asked of the window manager
+// before the window is mapped where it can tell. OnCreate runs once the form
+// is built (see DoCreate); OnClose runs on every way of closing and its action
+// decides what happens next, except when the session or a signal ends the
+// program, which asks no form.
 //
 // The form runs the keyboard focus itself instead of leaving it to Qt's focus
 // chain, which follows creation order and knows nothing of tab stops:
@@ -94,16 +98,21 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyFrame();
     void centreOnScreen();
     void restoreFocus();
+    QMargins expectedFrame();
+    void followWindowState();
 
     TFormBorderStyle m_borderStyle = bsSizeable;
     std::set<TBorderIcon> m_borderIcons { biSystemMenu, biMinimize, biMaximize };
     TPosition m_position = poDesigned;
     bool m_placed = false;
+    bool m_followingState = false;
+    bool m_stateToFollow = false;
     QSize m_clientSize;
     QPointer<QWidget> m_lastFocus; // focused when the window was last left
 };

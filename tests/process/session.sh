@@ -1,0 +1,124 @@
+# Shared by the process tests: an X server of their own, optionally a window
+# manager, the program under test, and the clean-up of all of them on exit.
+# Usage: . session.sh; startX [dpi]; startWindowManager; startProgram; ...
+set -u
+
+PROGRAM=${PROGRAM:?the path of the program under test}
+TITLE="The Vorlance Test"
+WORK=$(mktemp -d)
+PIDS=()
+
+cleanUp() {
+    local pid
+    for pid in "${PIDS[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in "${PIDS[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$WORK"
+}
+trap cleanUp EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits until the command succeeds, for at most about $1 seconds.
+waitFor() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 20))
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.05
+    done
+}
+
+# An X server on the first free display from 23 on; with a dpi, the
+# desktop's font resolution is set the way desktops set it (Xft.dpi).
+startX() {
+    local dpi=${1:-} number
+    for number in $(seq 23 99); do
+        [ -e "/tmp/.X$number-lock" ] && continue
+        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$WORK/xvfb.log" &
+        local server=$!
+        PIDS+=($server)
+        export DISPLAY=":$number"
+        # Another server may hold the display: then ours has ended.
+        waitFor 10 sh -c "xdpyinfo >/dev/null || ! kill -0 $server" && kill -0 "$server" 2>/dev/null &&
+            xdpyinfo >/dev/null 2>&1 && break
+        unset DISPLAY
+    done
+    [ -n "${DISPLAY:-}" ] || fail "no X server started"
+    if [ -n "$dpi" ]; then
+        echo "Xft.dpi: $dpi" | xrdb -merge - || fail "xrdb"
+    fi
+}
+
+# With a rule, e.g. "<iconic>yes</iconic>", openbox applies it to the
+# program's windows as they are first mapped.
+startWindowManager() {
+    local rule=${1:-} config=/etc/xdg/openbox/rc.xml
+    if [ -n "$rule" ]; then
+        sed "s|<applications>|<applications><application class=\"vorlance\">$rule</application>|" \
+            /etc/xdg/openbox/rc.xml >"$WORK/rc.xml"
+        config="$WORK/rc.xml"
+    fi
+    openbox --sm-disable --config-file "$config" >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    PIDS+=($WM_PID)
+    waitFor 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "window manager did not start: $(cat "$WORK/openbox.log")"
+}
+
+# Starts the program and sets WINDOW to its main window once the window
+# manager has taken it on (visible, or "minimised").
+startProgram() {
+    "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    PROGRAM_PID=$!
+    PIDS+=($PROGRAM_PID)
+    local visible=--onlyvisible managed=true
+    [ "${1:-}" = minimised ] && visible=
+    [ -n "${WM_PID:-}" ] && managed="xprop -id \$(head -n1 '$WORK/window') WM_STATE | grep -q 'window state'"
+    waitFor 10 sh -c "xdotool search $visible --pid $PROGRAM_PID --name '^$TITLE\$' >'$WORK/window' && $managed" ||
+        fail "the window did not appear"
+    WINDOW=$(head -n1 "$WORK/window")
+}
+
+# The program's visible top-level windows, one id a line.
+visibleWindows() {
+    xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '.*' 2>/dev/null
+}
+
+# A process that has ended but is not yet waited for is a zombie.
+programEnded() {
+    local state
+    state=$(ps -o stat= -p "$PROGRAM_PID")
+    [ -z "$state" ] || [[ "$state" == Z* ]]
+}
+
+# Waits at most $1 seconds for the program to end; sets EXIT_CODE to its
+# exit code, or to "still running".
+waitForExit() {
+    EXIT_CODE="still running"
+    waitFor "$1" programEnded || return
+    wait "$PROGRAM_PID"
+    EXIT_CODE=$?
+}
+
+# Clicks the "Yes" button a few times, as a user in the middle of the quiz.
+answerSomeQuestions() {
+    local i
+    xdotool mousemove --window "$WINDOW" 53 196 || fail "mouse"
+    for i in 1 2 3; do
+        xdotool click 1
+    done
+    waitFor 5 sh -c "xdotool search --pid $PROGRAM_PID --name '.*' >/dev/null" || fail "the window went away"
+}
+
+# Reads one "name: value" line of xwininfo for WINDOW.
+windowInfo() {
+    xwininfo -id "$WINDOW" | sed -n "s/^ *$1: *//p"
+}

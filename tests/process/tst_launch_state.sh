@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# A desktop that starts the program minimised or maximised (here openbox's
+# rule for the program). Minimised: the window stays iconic, the program
+# runs, and restoring it shows the window centred in its fixed size.
+# Maximised: the window covers the screen although it offers no maximise
+# button, and goes back to its fixed size when restored.
+# Usage: tst_launch_state.sh minimised | maximised
+. "$(dirname "$0")/session.sh"
+
+state=${1:?minimised or maximised}
+
+frameExtents() {
+    read -r left right top bottom < <(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+}
+
+centred() {
+    frameExtents
+    [ $(($(windowInfo "Absolute upper-left X") - left)) -eq $(((1024 - 281 - left - right) / 2)) ] &&
+        [ $(($(windowInfo "Absolute upper-left Y") - top)) -eq $(((768 - 238 - top - bottom) / 2)) ]
+}
+
+startMinimised() {
+    startWindowManager "<iconic>yes</iconic>"
+    startProgram minimised
+    xprop -id "$WINDOW" WM_STATE | grep -q "window state: Iconic" || fail "not started minimised"
+    [ "$(windowInfo "Map State")" = IsUnMapped ] || fail "a minimised window is on screen"
+
+    wmctrl -i -a "$WINDOW" || fail "wmctrl"
+    waitFor 5 sh -c "xprop -id $WINDOW WM_STATE | grep -q 'window state: Normal'" || fail "not restored"
+    [ "$(windowInfo Width)x$(windowInfo Height)" = 281x238 ] || fail "restored size $(windowInfo Width)x$(windowInfo Height)"
+    # openbox animates the restore; the window is in its place when that ends.
+    waitFor 5 centred || fail "not centred: $(windowInfo "Absolute upper-left X"), $(windowInfo "Absolute upper-left Y")"
+}
+
+coversScreen() {
+    frameExtents
+    [ "$(windowInfo Width)" -eq $((1024 - left - right)) ] && [ "$(windowInfo Height)" -eq $((768 - top - bottom)) ]
+}
+
+startMaximised() {
+    startWindowManager "<maximized>yes</maximized>"
+    startProgram
+    waitFor 5 coversScreen || fail "maximised window is $(windowInfo Width)x$(windowInfo Height)"
+    xprop -id "$WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "not maximised"
+
+    wmctrl -i -r "$WINDOW" -b remove,maximized_vert,maximized_horz || fail "wmctrl"
+    waitFor 5 sh -c "xwininfo -id $WINDOW | grep -q 'Width: 281'" || fail "restored width $(windowInfo Width)"
+    [ "$(windowInfo Height)" = 238 ] || fail "restored height $(windowInfo Height)"
+    xprop -id "$WINDOW" WM_NORMAL_HINTS | grep -q "maximum size: 281 by 238" || fail "no longer fixed in size"
+}
+
+startX
+case "$state" in
+minimised) startMinimised ;;
+maximised) startMaximised ;;
+*) fail "unknown state $state" ;;
+esac
+echo PASS

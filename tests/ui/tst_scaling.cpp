@@ -1,0 +1,112 @@
+// Every text of the quiz window still fits its control when the desktop runs
+// at 120 or 144 dpi. Qt then scales the window by dpi / 96 and draws each
+// font at its pixel size times that ratio, where hinting can make a text a
+// little wider than the plain ratio; so each text is measured in a font of
+// the scaled size against its control's scaled room. The quiz is played
+// through by its own buttons, one page after the other.
+
+#include "ui/Main.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTest>
+
+class TestScaling : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTextFits_data();
+    void everyTextFits();
+
+private:
+    bool checkFits(const QWidget& control, const QRect& room, const QString& text, int flags);
+    void checkPage(TFrmMain& form);
+    qreal m_ratio = 1;
+    QStringList m_failures;
+};
+
+void TestScaling::everyTextFits_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("96 dpi, unscaled") << 96;
+    QTest::newRow("120 dpi") << 120;
+    QTest::newRow("144 dpi") << 144;
+}
+
+bool TestScaling::checkFits(const QWidget& control, const QRect& room, const QString& text, int flags)
+{
+    QFont font = control.font();
+    font.setPointSizeF(font.pixelSize() * m_ratio * 72.0 / 96.0);
+    const QRectF scaledRoom(0, 0, room.width() * m_ratio, room.height() * m_ratio);
+    const QRectF needed = QFontMetricsF(font).boundingRect(scaledRoom, flags, text);
+    if (needed.width() <= scaledRoom.width() && needed.height() <= scaledRoom.height())
+        return true;
+    m_failures << QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
+                      .arg(control.objectName(), text)
+                      .arg(needed.width())
+                      .arg(needed.height())
+                      .arg(scaledRoom.width())
+                      .arg(scaledRoom.height());
+    return false;
+}
+
+void TestScaling::checkPage(TFrmMain& form)
+{
+    const int wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    for (TLabel* label : { form.Label1, form.Label2, form.Label3, form.Label4, form.Label5, form.Label6 }) {
+        if (label->isVisible())
+            checkFits(*label, label->rect(), label->text(), label->wordWrap() ? wrapped : int(Qt::AlignLeft));
+    }
+    for (TCheckBox* box : { form.cb1, form.cb2, form.cb3 }) {
+        if (!box->isVisible())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        checkFits(*box, box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box), box->text(),
+                  Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    for (TButton* button : { form.btnOne, form.btnTwo, form.btnthree }) {
+        if (!button->isVisible())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        checkFits(*button, button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button),
+                  button->text(), Qt::AlignCenter);
+    }
+    for (int i = 0; i < form.StatusBar1->PanelCount(); ++i) {
+        const QLabel& panel = *form.StatusBar1->Panel(i).Handle();
+        checkFits(panel, panel.contentsRect().adjusted(panel.indent(), 0, 0, 0), panel.text(), Qt::AlignLeft);
+    }
+    // The band texts stack down the results page and all have to fit on it.
+    if (form.Panel8->isVisible()) {
+        QString bands;
+        for (TLabel* label : form.BandLabels)
+            bands += label->text() + QLatin1Char('\n');
+        bands.chop(1);
+        checkFits(*form.BandLabels[0], form.Panel8->rect(), bands, wrapped);
+    }
+}
+
+void TestScaling::everyTextFits()
+{
+    QFETCH(int, dpi);
+    m_ratio = dpi / 96.0;
+    m_failures.clear();
+    TFrmMain form(nullptr);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    for (int step = 1; step <= 51; ++step) {
+        QCOMPARE(form.questionNo(), step);
+        checkPage(form);
+        if (step == 51)
+            break;
+        QTest::mouseClick(form.btnTwo->isVisible() ? form.btnTwo : form.btnthree, Qt::LeftButton);
+    }
+    QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestScaling)
+#include "tst_scaling.moc"

@@ -1,0 +1,137 @@
+// The application object: its title, taken from the executable's name, and
+// what happens when an event handler fails unexpectedly.
+
+#include "vcl/TApplication.h"
+#include "vcl/TButton.h"
+#include "vcl/TForm.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <stdexcept>
+
+class TestApplication : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleFromExecutable_data();
+    void titleFromExecutable();
+    void faultInHandlerIsReportedAndTheProgramGoesOn();
+    // Last: once a signal has ended the program, it stays ending.
+    void endSignalEndsTheEventLoopWithoutAskingTheForm_data();
+    void endSignalEndsTheEventLoopWithoutAskingTheForm();
+};
+
+void TestApplication::titleFromExecutable_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("upper case name with extension") << "QUIZ.EXE" << "Quiz";
+    QTest::newRow("directory is dropped") << "/usr/games/vorlance" << "vorlance";
+    QTest::newRow("cut at the first dot, not the last") << "./My.Quiz.Program" << "My";
+    QTest::newRow("dot in a directory name is not a cut") << "/opt/v1.2/QuizProgram" << "Quizprogram";
+    QTest::newRow("only the first character keeps its case") << "qUIZ" << "quiz";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestApplication::titleFromExecutable()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(QString::fromStdString(TApplication::TitleFromExecutable(path.toStdString())), title);
+}
+
+void TestApplication::faultInHandlerIsReportedAndTheProgramGoesOn()
+{
+    TForm form;
+    form.SetClientSize(200, 100);
+    TButton button(&form);
+    button.SetBounds({ 10, 10, 80, 25 });
+    int clicks = 0;
+    button.OnClick = [&clicks](TObject*) {
+        if (++clicks == 1)
+            throw std::runtime_error("The handler broke");
+    };
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // The error box is modal: read and dismiss it from the event loop it runs.
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    watcher.start(10);
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTRY_COMPARE(caption, QStringLiteral("tst_application"));
+    QCOMPARE(text, QStringLiteral("The handler broke"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(clicks, 1);
+
+    // The button and the program still work.
+    caption.clear();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicks, 2);
+    QVERIFY(form.isVisible());
+    QVERIFY(caption.isEmpty());
+}
+
+void TestApplication::endSignalEndsTheEventLoopWithoutAskingTheForm_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("modalBoxOpen");
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    QTest::newRow("SIGINT") << SIGINT << false;
+    QTest::newRow("SIGHUP") << SIGHUP << false;
+    QTest::newRow("SIGTERM while an error box waits") << SIGTERM << true;
+}
+
+void TestApplication::endSignalEndsTheEventLoopWithoutAskingTheForm()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, modalBoxOpen);
+    TForm form;
+    form.SetClientSize(200, 100);
+    bool asked = false;
+    form.OnClose = [&asked](TObject*, TCloseAction&) { asked = true; };
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    bool boxReturned = false;
+    QTimer::singleShot(0, &form, [&] {
+        if (modalBoxOpen) {
+            QTimer::singleShot(0, [signal] { std::raise(signal); });
+            QMessageBox::critical(&form, QStringLiteral("Fault"), QStringLiteral("Waiting"));
+            boxReturned = true;
+        } else {
+            std::raise(signal);
+        }
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!asked);
+    QCOMPARE(boxReturned, modalBoxOpen);
+    QVERIFY(Application->Ending());
+}
+
+// The application object builds the QApplication itself, as the program's
+// entry does, so the test runs under it.
+int main(int argc, char* argv[])
+{
+    TApplication application(argc, argv);
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"
