@@ -1,0 +1,95 @@
+// The whole program as its entry runs it: the application object creates
+// the quiz window and runs the event loop, a person answers all fifty
+// questions for every point and clicks Close, and the loop ends. Run in the
+// sanitizer build this is also the leak check of a full session, since
+// LeakSanitizer looks at what is left when the program exits.
+
+#include "ui/Main.h"
+#include "vcl/TApplication.h"
+
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void click(QWidget* widget)
+{
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName() + " is not visible"));
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Answers the question on display for every point its page offers.
+void answerForEveryPoint(TFrmMain& form)
+{
+    if (form.btnOne->isVisible())
+        return click(form.btnOne);
+    if (form.Notebook1->ActivePage() == "TwoPart") {
+        click(form.rgone->ItemButton(0));
+        click(form.rgtwo->ItemButton(0));
+    } else if (form.Notebook1->ActivePage() == "EditBox") {
+        click(form.RadioGroup1->ItemButton(0));
+        QTest::mouseClick(form.opf1, Qt::LeftButton);
+        QTest::keyClick(form.opf1, Qt::Key_End);
+        QTest::keyClick(form.opf1, Qt::Key_Backspace);
+        QTest::keyClick(form.opf1, '4');
+    } else if (form.Notebook1->ActivePage() == "ThreePart") {
+        click(form.cb1);
+        click(form.cb2);
+        click(form.cb3);
+    }
+    click(form.btnthree);
+}
+
+} // namespace
+
+class tst_Playthrough : public QObject {
+    Q_OBJECT
+
+private slots:
+    void playsToTheEndAndCloses();
+};
+
+void tst_Playthrough::playsToTheEndAndCloses()
+{
+    QVERIFY(FrmMain);
+    int finalQuestion = 0;
+    int finalScore = -1;
+    QString finalStatus;
+    // The answers are given from inside the event loop that Run starts, as a
+    // person's would be; Close then has to end that loop for Run to return.
+    QTimer::singleShot(0, FrmMain, [&] {
+        TFrmMain& form = *FrmMain;
+        if (!QTest::qWaitForWindowExposed(&form))
+            return Application->Terminate();
+        while (form.questionNo() <= 50 && !QTest::currentTestFailed()) {
+            const int before = form.questionNo();
+            answerForEveryPoint(form);
+            if (form.questionNo() != before + 1)
+                break;
+        }
+        finalQuestion = form.questionNo();
+        finalScore = form.score();
+        finalStatus = QString::fromStdString(form.StatusBar1->Panel(0).Text());
+        if (finalQuestion == 51 && !QTest::currentTestFailed())
+            click(form.btnthree);
+        else
+            Application->Terminate();
+    });
+    Application->Run();
+    QCOMPARE(finalQuestion, 51);
+    QCOMPARE(finalStatus, "Test complete");
+    QCOMPARE(finalScore, 310);
+}
+
+// The entry's own sequence, then the test in the event loop it starts.
+int main(int argc, char* argv[])
+{
+    TApplication application(argc, argv);
+    Application->Initialize();
+    Application->CreateForm(FrmMain);
+    tst_Playthrough test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_playthrough.moc"
