@@ -340,6 +340,11 @@ QString brokenInvariant(const TFrmMain& form, int questionNo, int score, int ora
     if (questionNo == DaysQuestion && form.opf1->Enabled() != (form.RadioGroup1->ItemIndex() == 0))
         return QString("number field %1 with the days question at item %2")
             .arg(form.opf1->Enabled() ? "unlocked" : "locked").arg(form.RadioGroup1->ItemIndex());
+
+    // A key must never reach a control the user cannot see.
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused && !focused->isVisible())
+        return QString("the focus is on the hidden %1").arg(focused->objectName());
     return {};
 }
 
