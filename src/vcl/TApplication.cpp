@@ -2,6 +2,7 @@
 
 #include "TForm.h"
 #include "private/Convert.h"
+#include "private/DesktopFonts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -78,6 +79,9 @@ TApplication::TApplication(int& argc, char** argv)
     , m_title(TitleFromExecutable(argc > 0 ? argv[0] : ""))
 {
     Application = this;
+    // The desktop's font for everything that is not drawn in a form's font,
+    // so the program opens no third face for its boxes.
+    QApplication::setFont(desktopFont());
     if (QFile::exists(QStringLiteral(":/MAINICON")))
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     watchEndSignals();

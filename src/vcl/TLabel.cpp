@@ -24,6 +24,7 @@ void TLabel::SetCaption(const String& text)
     if (newText == this->text())
         return;
     setText(newText);
+    m_measuredWidth = -1;
     fitHeightToText();
     nameFocusControl();
 }
@@ -44,6 +45,7 @@ void TLabel::nameFocusControl()
 void TLabel::SetWordWrap(bool value)
 {
     setWordWrap(value);
+    m_measuredWidth = -1;
     fitHeightToText();
 }
 
@@ -56,8 +58,10 @@ void TLabel::SetAutoSize(bool value)
 void TLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        m_measuredWidth = -1;
         fitHeightToText();
+    }
 }
 
 void TLabel::BoundsChanged()
@@ -71,12 +75,15 @@ void TLabel::fitHeightToText()
 {
     if (!m_autoSize || Align() == alClient)
         return;
-    // An empty caption still takes one line, as a typed one would.
-    const int lineHeight = fontMetrics().height();
-    const int textHeight = wordWrap() ? std::max(heightForWidth(width()), lineHeight) : lineHeight;
-    if (textHeight == height())
+    if (width() != m_measuredWidth) {
+        // An empty caption still takes one line, as a typed one would.
+        const int lineHeight = fontMetrics().height();
+        m_measuredHeight = wordWrap() ? std::max(heightForWidth(width()), lineHeight) : lineHeight;
+        m_measuredWidth = width();
+    }
+    if (m_measuredHeight == height())
         return;
-    resize(width(), textHeight);
+    resize(width(), m_measuredHeight);
     if (parentWidget())
         AlignControls(*parentWidget());
 }

@@ -39,5 +39,9 @@ private:
     void nameFocusControl();
 
     bool m_autoSize = true;
+    // The text's height at the width it was last measured for; laying out a
+    // wrapped text is the dear part, and aligning siblings asks again often.
+    int m_measuredWidth = -1;
+    int m_measuredHeight = 0;
     TControl* m_focusControl = nullptr;
 };

@@ -22,7 +22,7 @@ TStatusBar::TStatusBar(QWidget* parent)
     , TControl(static_cast<QWidget&>(*this))
 {
     setSizeGripEnabled(false);
-    setFont(statusBarFont());
+    setFont(desktopFont());
 }
 
 TStatusPanel& TStatusBar::AddPanel(int width, TAlignment alignment)

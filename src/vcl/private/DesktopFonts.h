@@ -4,9 +4,10 @@
 // Windows bitmap font that Linux desktops do not have; Liberation Sans Narrow
 // (Debian's fonts-liberation) stands in for it, being the free face whose
 // widths keep every text of the program inside its control at the pixel size
-// asked for. The status bar uses the desktop's own font in place of the form's;
-// a desktop theme's font can be far larger than an 8-point bitmap font and
-// cut the panels short, so the layer fixes that font too.
+// asked for. The status bar and the application's own boxes use the desktop's
+// font in place of the form's; a desktop theme's font can be far larger than
+// an 8-point bitmap font and cut the panels short, so the layer fixes that
+// font too, as Liberation Sans at the same pixel size.
 
 #include <QFont>
 #include <QString>
@@ -19,7 +20,8 @@ inline QFont substituteFont(const QString& family, int pixelSize)
     return font;
 }
 
-inline QFont statusBarFont()
+// The desktop's font, for the status bar and the application's own boxes.
+inline QFont desktopFont()
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
