@@ -4,8 +4,14 @@
 #include "ui/Main.h"
 #include "vcl/TApplication.h"
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    if (!TApplication::DisplayAvailable()) {
+        std::fputs("vorlance: no display to show the window on (DISPLAY is not set)\n", stderr);
+        return 1;
+    }
     TApplication application(argc, argv);
     Application->Initialize();
     Application->CreateForm(FrmMain);

@@ -14,6 +14,7 @@
 
 #include <cctype>
 #include <csignal>
+#include <cstdlib>
 #include <exception>
 
 #include <fcntl.h>
@@ -94,6 +95,16 @@ TApplication::~TApplication()
     for (const int signal : { SIGTERM, SIGINT, SIGHUP })
         std::signal(signal, SIG_DFL);
     Application = nullptr;
+}
+
+bool TApplication::DisplayAvailable()
+{
+    for (const char* variable : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" }) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return true;
+    }
+    return false;
 }
 
 String TApplication::TitleFromExecutable(const String& path)

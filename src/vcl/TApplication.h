@@ -55,6 +55,10 @@ public:
 
     static String TitleFromExecutable(const String& path);
 
+    // Whether there is a display to open a window on. Without one the
+    // toolkit would abort with a page of advice about platform plugins.
+    static bool DisplayAvailable();
+
     // Reports a fault that escaped an event handler, in an error box.
     void ShowException(const String& message);
 
