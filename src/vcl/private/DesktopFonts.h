@@ -7,7 +7,8 @@
 // asked for. The status bar and the application's own boxes use the desktop's
 // font in place of the form's; a desktop theme's font can be far larger than
 // an 8-point bitmap font and cut the panels short, so the layer fixes that
-// font too, as Liberation Sans at the same pixel size.
+// font too. It is the same face at the same pixel size: each further face
+// costs the start-up a font file opened and a glyph cache filled.
 
 #include <QFont>
 #include <QString>
@@ -23,7 +24,7 @@ inline QFont substituteFont(const QString& family, int pixelSize)
 // The desktop's font, for the status bar and the application's own boxes.
 inline QFont desktopFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);
     return font;
