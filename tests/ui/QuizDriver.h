@@ -1,10 +1,11 @@
 #pragma once
 
 // Plays the quiz window as a person would: every answer is a real mouse
-// click on a visible control.
+// click on a visible control, or a real key to whatever has the focus.
 
 #include "ui/Main.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 
@@ -68,3 +69,41 @@ inline QString panelText(TFrmMain& form, int panel)
 }
 
 } // namespace QuizDriver
+
+// The quiz window shown and active, for tests of the keyboard and focus.
+struct QuizWindow {
+    TFrmMain form { nullptr };
+
+    bool showActive()
+    {
+        form.show();
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    }
+
+    // A key as the window system delivers it, to whatever has the focus.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(form.windowHandle(), key, modifiers);
+    }
+
+    void click(QWidget* widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(8, widget->height() / 2));
+    }
+
+    void advanceTo(int question) { QuizDriver::advanceTo(form, question); }
+
+    QString status(int panel) { return QuizDriver::panelText(form, panel); }
+};
+
+// The focused widget by name, a radio item as group:item, or "none".
+inline QString focusName()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return QStringLiteral("none");
+    if (auto* item = qobject_cast<QRadioButton*>(focused))
+        return item->parentWidget()->objectName() + ':' + item->text();
+    return focused->objectName();
+}
