@@ -36,29 +36,4 @@ int threePartPoints(const Question& question, const std::array<bool, 3>& ticked)
     return points;
 }
 
-int highestTotal()
-{
-    int total = 0;
-    for (int number = 1; number <= QuestionCount; ++number) {
-        const Question& question = *questionAt(number);
-        switch (question.page) {
-        case PageKind::Default:
-            total += defaultPoints(question);
-            break;
-        case PageKind::TwoPart:
-            total += twoPartPoints(question, { 0, true, 0 });
-            break;
-        case PageKind::EditBox:
-            total += editBoxPoints(question, { 0, MostExtraDays });
-            break;
-        case PageKind::ThreePart:
-            total += threePartPoints(question, { true, true, true });
-            break;
-        case PageKind::LastPage:
-            break;
-        }
-    }
-    return total;
-}
-
 } // namespace Quiz

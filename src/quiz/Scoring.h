@@ -31,10 +31,4 @@ int twoPartPoints(const Question& question, const TwoPartAnswer& answer);
 int editBoxPoints(const Question& question, const EditBoxAnswer& answer);
 int threePartPoints(const Question& question, const std::array<bool, 3>& ticked);
 
-// The largest total the script allows: every Yes, every bonus, every box, and
-// the most extra days the number field admits.
-int highestTotal();
-
-inline constexpr int MostExtraDays = 4;
-
 } // namespace Quiz

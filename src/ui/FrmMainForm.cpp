@@ -8,6 +8,7 @@
 #include "Main.h"
 
 #include <map>
+#include <span>
 
 namespace {
 
@@ -137,18 +138,19 @@ void applyForm(TFrmMain& form)
     form.SetClientSize(281, 238);
 }
 
-QWidget* parentOf(TFrmMain& form, const ControlDef& def)
+TWinControl* parentOf(TFrmMain& form, const ControlDef& def)
 {
     if (*def.parent == '\0')
         return &form;
-    if (auto* notebook = form.findChild<TNotebook*>("Notebook1")) {
-        if (TPage* page = notebook->Page(def.parent))
-            return page;
-    }
-    return form.FindControl<QWidget>(def.parent);
+    if (def.kind == Kind::Page)
+        return form.FindControl<TNotebook>(def.parent);
+    // Pages are named by their captions, which no other control shares.
+    if (TPage* page = form.FindControl<TNotebook>("Notebook1")->Page(def.parent))
+        return page;
+    return form.FindControl<TWinControl>(def.parent);
 }
 
-TControl* createControl(TFrmMain& form, const ControlDef& def, QWidget* parent)
+TControl* createControl(TFrmMain& form, const ControlDef& def, TWinControl* parent)
 {
     switch (def.kind) {
     case Kind::StatusBar: {
@@ -207,13 +209,14 @@ TControl* createControl(TFrmMain& form, const ControlDef& def, QWidget* parent)
 void createControls(TFrmMain& form)
 {
     // Labels take no focus and have no place in the tab order.
-    std::map<QWidget*, int> nextTabOrder;
+    std::map<TWinControl*, int> nextTabOrder;
     for (const ControlDef& def : controls) {
-        QWidget* parent = parentOf(form, def);
+        TWinControl* parent = parentOf(form, def);
         TControl* control = createControl(form, def, parent);
         control->SetName(def.name);
         if (def.kind != Kind::Label)
             control->SetTabOrder(nextTabOrder[parent]++);
+        // A page takes the size of its notebook, not bounds of its own.
         if (def.kind != Kind::Page)
             control->SetBounds(def.bounds);
         control->SetAlign(def.align);
@@ -221,7 +224,8 @@ void createControls(TFrmMain& form)
             label->SetCaption(def.caption);
         if (!def.enabled)
             control->SetEnabled(false);
-        // Pages are shown and hidden by their notebook alone.
+        // Controls start visible; only those the table hides are hidden, as
+        // showing a page would take the choice of page from its notebook.
         if (!def.visible)
             control->SetVisible(false);
     }
@@ -233,20 +237,22 @@ void bindFocusControls(TFrmMain& form)
         form.FindControl<TLabel>(def.label)->SetFocusControl(form.FindControl<TControl>(def.control));
 }
 
+template <class Control>
+void bindClicks(TFrmMain& form, std::span<const EventBinding<ClickHandler>> bindings)
+{
+    for (const auto& binding : bindings) {
+        form.FindControl<Control>(binding.control)->OnClick = [&form, handler = binding.handler](TObject* sender) {
+            (form.*handler)(sender);
+        };
+    }
+}
+
 void bindEvents(TFrmMain& form)
 {
     form.OnCreate = [&form](TObject* sender) { form.FormCreate(sender); };
     form.OnClose = [&form](TObject* sender, TCloseAction& action) { form.FormClose(sender, action); };
-    for (const auto& binding : buttonClicks) {
-        form.FindControl<TButton>(binding.control)->OnClick = [&form, handler = binding.handler](TObject* sender) {
-            (form.*handler)(sender);
-        };
-    }
-    for (const auto& binding : radioGroupClicks) {
-        form.FindControl<TRadioGroup>(binding.control)->OnClick = [&form, handler = binding.handler](TObject* sender) {
-            (form.*handler)(sender);
-        };
-    }
+    bindClicks<TButton>(form, buttonClicks);
+    bindClicks<TRadioGroup>(form, radioGroupClicks);
 }
 
 } // namespace

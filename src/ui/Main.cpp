@@ -16,7 +16,7 @@ String pageOf(PageKind kind)
 }
 }
 
-TFrmMain::TFrmMain(QWidget* owner)
+TFrmMain::TFrmMain(TWinControl* owner)
     : TForm(owner)
 {
     LoadFrmMainDefinition(*this);
@@ -56,8 +56,14 @@ void TFrmMain::bindControls()
     Label5 = FindControl<TLabel>("Label5");
     opf1 = FindControl<TOvcPictureField>("opf1");
     Panel8 = FindControl<TPanel>("Panel8");
-    for (std::size_t i = 0; i < BandLabels.size(); ++i)
-        BandLabels[i] = FindControl<TLabel>("Label" + std::to_string(7 + i));
+    Label7 = FindControl<TLabel>("Label7");
+    Label8 = FindControl<TLabel>("Label8");
+    Label9 = FindControl<TLabel>("Label9");
+    Label10 = FindControl<TLabel>("Label10");
+    Label11 = FindControl<TLabel>("Label11");
+    Label12 = FindControl<TLabel>("Label12");
+    Label13 = FindControl<TLabel>("Label13");
+    Label14 = FindControl<TLabel>("Label14");
 }
 
 void TFrmMain::FormCreate(TObject*)
@@ -116,47 +122,66 @@ void TFrmMain::NextQuestion()
     const Quiz::Question* question = Quiz::questionAt(QuestionNo);
     if (!question)
         return;
-    const Quiz::Question* previous = Quiz::questionAt(QuestionNo - 1);
     switch (question->page) {
-    case PageKind::Default:
-        // Only a change of page needs the buttons and the page switched.
-        if (previous && previous->page != PageKind::Default) {
-            ShowYesNo(true);
-            Label1->SetCaption(String(question->text));
-            Notebook1->SetActivePage(pageOf(PageKind::Default));
-        } else {
-            Label1->SetCaption(String(question->text));
-        }
-        break;
-    case PageKind::TwoPart:
-        ResetTwoPart();
-        ShowYesNo(false);
-        Notebook1->SetActivePage(pageOf(PageKind::TwoPart));
-        Label2->SetCaption(String(question->text));
-        Label3->SetCaption(String(question->bonusText));
-        break;
-    case PageKind::EditBox:
-        ShowYesNo(false);
-        Notebook1->SetActivePage(pageOf(PageKind::EditBox));
-        Label4->SetCaption(String(question->text));
-        Label5->SetCaption(String(question->bonusText));
-        break;
-    case PageKind::ThreePart:
-        ShowYesNo(false);
-        Notebook1->SetActivePage(pageOf(PageKind::ThreePart));
-        Label6->SetCaption(String(question->text));
-        cb1->SetCaption(String(question->boxTexts[0]));
-        cb2->SetCaption(String(question->boxTexts[1]));
-        cb3->SetCaption(String(question->boxTexts[2]));
-        break;
-    case PageKind::LastPage:
-        ShowYesNo(false);
-        btnthree->SetCaption("Close");
-        Notebook1->SetActivePage(pageOf(PageKind::LastPage));
-        for (std::size_t i = 0; i < BandLabels.size(); ++i)
-            BandLabels[i]->SetCaption(String(Quiz::resultBands()[i]));
+    case PageKind::Default: {
+        const Quiz::Question* previous = Quiz::questionAt(QuestionNo - 1);
+        showYesNoQuestion(*question, previous && previous->page != PageKind::Default);
         break;
     }
+    case PageKind::TwoPart: showTwoPartQuestion(*question); break;
+    case PageKind::EditBox: showEditBoxQuestion(*question); break;
+    case PageKind::ThreePart: showThreePartQuestion(*question); break;
+    case PageKind::LastPage: showResults(); break;
+    }
+}
+
+void TFrmMain::showYesNoQuestion(const Quiz::Question& question, bool pageChanges)
+{
+    // Between two plain questions the page and the buttons stay as they are.
+    if (pageChanges)
+        ShowYesNo(true);
+    Label1->SetCaption(String(question.text));
+    if (pageChanges)
+        Notebook1->SetActivePage(pageOf(PageKind::Default));
+}
+
+void TFrmMain::showTwoPartQuestion(const Quiz::Question& question)
+{
+    // In full even after another two-part question: the page starts afresh.
+    ResetTwoPart();
+    ShowYesNo(false);
+    Notebook1->SetActivePage(pageOf(PageKind::TwoPart));
+    Label2->SetCaption(String(question.text));
+    Label3->SetCaption(String(question.bonusText));
+}
+
+void TFrmMain::showEditBoxQuestion(const Quiz::Question& question)
+{
+    // Asked once, so the page is still as the form was built.
+    ShowYesNo(false);
+    Notebook1->SetActivePage(pageOf(PageKind::EditBox));
+    Label4->SetCaption(String(question.text));
+    Label5->SetCaption(String(question.bonusText));
+}
+
+void TFrmMain::showThreePartQuestion(const Quiz::Question& question)
+{
+    ShowYesNo(false);
+    Notebook1->SetActivePage(pageOf(PageKind::ThreePart));
+    Label6->SetCaption(String(question.text));
+    cb1->SetCaption(String(question.boxTexts[0]));
+    cb2->SetCaption(String(question.boxTexts[1]));
+    cb3->SetCaption(String(question.boxTexts[2]));
+}
+
+void TFrmMain::showResults()
+{
+    ShowYesNo(false);
+    btnthree->SetCaption("Close");
+    Notebook1->SetActivePage(pageOf(PageKind::LastPage));
+    const std::array<TLabel*, 8> bands { Label7, Label8, Label9, Label10, Label11, Label12, Label13, Label14 };
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        bands[i]->SetCaption(String(Quiz::resultBands()[i]));
 }
 
 void TFrmMain::ScoreQuestion()

@@ -25,9 +25,13 @@
 
 #include <array>
 
+namespace Quiz {
+struct Question;
+}
+
 class TFrmMain : public TForm {
 public:
-    explicit TFrmMain(QWidget* owner);
+    explicit TFrmMain(TWinControl* owner);
 
     // Controls, by the names the form definition gives them.
     TStatusBar* StatusBar1;
@@ -65,7 +69,14 @@ public:
     TOvcPictureField* opf1;
     // Page "LastPage"
     TPanel* Panel8;
-    std::array<TLabel*, 8> BandLabels; // Label7 to Label14
+    TLabel* Label7; // the score bands, top to bottom
+    TLabel* Label8;
+    TLabel* Label9;
+    TLabel* Label10;
+    TLabel* Label11;
+    TLabel* Label12;
+    TLabel* Label13;
+    TLabel* Label14;
 
     // Event handlers, bound by name in the form definition.
     void FormCreate(TObject* Sender);
@@ -84,6 +95,11 @@ private:
     void bindControls();
 
     void NextQuestion();
+    void showYesNoQuestion(const Quiz::Question& question, bool pageChanges);
+    void showTwoPartQuestion(const Quiz::Question& question);
+    void showEditBoxQuestion(const Quiz::Question& question);
+    void showThreePartQuestion(const Quiz::Question& question);
+    void showResults();
     void ScoreQuestion();
     void ShowYesNo(bool Value);
     void ResetTwoPart();

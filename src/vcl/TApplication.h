@@ -39,7 +39,13 @@ public:
     {
         void* storage = ::operator new(sizeof(T));
         reference = static_cast<T*>(storage);
-        registerForm(*new (storage) T(nullptr));
+        try {
+            registerForm(*new (storage) T(nullptr));
+        } catch (...) {
+            reference = nullptr;
+            ::operator delete(storage);
+            throw;
+        }
     }
 
     // Shows the main form and runs the event loop until Terminate.

@@ -11,6 +11,10 @@
 
 class QWidget;
 
+// A control that can hold other controls: a form, panel, box or page. Every
+// control of the layer is built on one.
+using TWinControl = QWidget;
+
 class TControl {
 public:
     virtual ~TControl() = default;

@@ -10,6 +10,29 @@
 
 using Quiz::PageKind;
 
+namespace {
+
+// The total of every Yes, every bonus, every box, and the most extra days
+// the number field admits, by the scoring rules.
+int highestTotal()
+{
+    constexpr std::int16_t mostExtraDays = 4;
+    int total = 0;
+    for (int number = 1; number <= Quiz::QuestionCount; ++number) {
+        const Quiz::Question& question = *Quiz::questionAt(number);
+        switch (question.page) {
+        case PageKind::Default: total += Quiz::defaultPoints(question); break;
+        case PageKind::TwoPart: total += Quiz::twoPartPoints(question, { 0, true, 0 }); break;
+        case PageKind::EditBox: total += Quiz::editBoxPoints(question, { 0, mostExtraDays }); break;
+        case PageKind::ThreePart: total += Quiz::threePartPoints(question, { true, true, true }); break;
+        case PageKind::LastPage: break;
+        }
+    }
+    return total;
+}
+
+} // namespace
+
 class tst_Quiz : public QObject {
     Q_OBJECT
 
@@ -94,7 +117,7 @@ void tst_Quiz::sharedBonusTextOfTheOrgasmQuestions()
 
 void tst_Quiz::highestTotalIs310()
 {
-    QCOMPARE(Quiz::highestTotal(), 310);
+    QCOMPARE(highestTotal(), 310);
 }
 
 void tst_Quiz::twoPartRule_data()

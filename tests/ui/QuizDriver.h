@@ -63,6 +63,13 @@ inline void advanceTo(TFrmMain& form, int questionNo)
     }
 }
 
+// The results page's band labels, top to bottom.
+inline std::array<TLabel*, 8> bandLabels(const TFrmMain& form)
+{
+    return { form.Label7, form.Label8, form.Label9, form.Label10,
+             form.Label11, form.Label12, form.Label13, form.Label14 };
+}
+
 inline QString panelText(TFrmMain& form, int panel)
 {
     return QString::fromStdString(form.StatusBar1->Panel(panel).Text());

@@ -335,7 +335,7 @@ void tst_FrmMain::pagesAndButtonsFollowTheScript()
     QCOMPARE(QString::fromStdString(form.btnthree->Caption()), page == "LastPage" ? "Close" : "Next");
     const std::map<QString, TLabel*> mainLabel {
         { "Default", form.Label1 }, { "TwoPart", form.Label2 }, { "EditBox", form.Label4 },
-        { "ThreePart", form.Label6 }, { "LastPage", form.BandLabels[0] },
+        { "ThreePart", form.Label6 }, { "LastPage", form.Label7 },
     };
     QCOMPARE(QString::fromStdString(mainLabel.at(page)->Caption()), labelText);
     QVERIFY(mainLabel.at(page)->isVisible());

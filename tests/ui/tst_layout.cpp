@@ -188,7 +188,7 @@ void tst_Layout::bandsStackWithoutGaps()
     QuizDriver::ShownWindow window;
     TFrmMain& form = window.form;
     int top = 0;
-    for (TLabel* band : form.BandLabels) {
+    for (TLabel* band : QuizDriver::bandLabels(form)) {
         QCOMPARE(band->x(), 0);
         QCOMPARE(band->y(), top);
         QCOMPARE(band->width(), 265);

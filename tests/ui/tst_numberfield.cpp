@@ -1,7 +1,7 @@
 // The number field of question 11 in the real quiz window: an entry out of
 // range stops the Next click, a corrected one is scored.
 
-#include "ui/Main.h"
+#include "QuizDriver.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -39,28 +39,7 @@ private:
     QPointer<QMessageBox> m_answering; // a box is answered once; the next may reuse its address
 };
 
-String statusText(TFrmMain& form, int panel)
-{
-    return form.StatusBar1->Panel(panel).Text();
-}
-
-// Answers No to questions 1 to 10: the No button where it shows, Next with
-// nothing selected on the two-part question 7.
-void goToQuestion11(TFrmMain& form)
-{
-    while (form.questionNo() < 11)
-        QTest::mouseClick(form.btnTwo->isVisible() ? form.btnTwo : form.btnthree, Qt::LeftButton);
-}
-
-// Puts digit into the field as a user would: a click into it, the old
-// character erased, the new one typed.
-void typeIntoField(TOvcPictureField& field, Qt::Key digit)
-{
-    QTest::mouseClick(&field, Qt::LeftButton);
-    QTest::keyClick(&field, Qt::Key_End);
-    QTest::keyClick(&field, Qt::Key_Backspace);
-    QTest::keyClick(&field, digit);
-}
+using QuizDriver::panelText;
 
 } // namespace
 
@@ -78,27 +57,27 @@ void tst_NumberField::outOfRangeStopsNextUntilCorrected()
     form.show();
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    goToQuestion11(form);
-    QCOMPARE(statusText(form, 0), "Question 11 of 50");
-    QCOMPARE(statusText(form, 1), "Score: 0");
+    QuizDriver::advanceTo(form, 11);
+    QCOMPARE(panelText(form, 0), "Question 11 of 50");
+    QCOMPARE(panelText(form, 1), "Score: 0");
 
     QTest::mouseClick(form.RadioGroup1->ItemButton(0), Qt::LeftButton);
     QVERIFY(form.opf1->isEnabled());
-    typeIntoField(*form.opf1, Qt::Key_7);
+    QuizDriver::setField(form.opf1, "7");
     QCOMPARE(form.opf1->text(), QStringLiteral("7"));
 
     BoxAnswerer answerer;
     QTest::mouseClick(form.btnthree, Qt::LeftButton);
     QTRY_COMPARE(answerer.texts(), QStringList { "Value is not within required range" });
-    QCOMPARE(statusText(form, 0), "Question 11 of 50");
-    QCOMPARE(statusText(form, 1), "Score: 0");
+    QCOMPARE(panelText(form, 0), "Question 11 of 50");
+    QCOMPARE(panelText(form, 1), "Score: 0");
     QTRY_VERIFY(form.opf1->hasFocus());
     QCOMPARE(form.opf1->text(), QStringLiteral("7"));
 
-    typeIntoField(*form.opf1, Qt::Key_4);
+    QuizDriver::setField(form.opf1, "4");
     QTest::mouseClick(form.btnthree, Qt::LeftButton);
-    QCOMPARE(statusText(form, 0), "Question 12 of 50");
-    QCOMPARE(statusText(form, 1), "Score: 7");
+    QCOMPARE(panelText(form, 0), "Question 12 of 50");
+    QCOMPARE(panelText(form, 1), "Score: 7");
     QCOMPARE(answerer.texts().size(), 1);
 }
 
@@ -108,9 +87,9 @@ void tst_NumberField::outOfRangeStopsClickOnRadioItem()
     form.show();
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    goToQuestion11(form);
+    QuizDriver::advanceTo(form, 11);
     QTest::mouseClick(form.RadioGroup1->ItemButton(0), Qt::LeftButton);
-    typeIntoField(*form.opf1, Qt::Key_Minus);
+    QuizDriver::setField(form.opf1, "-");
 
     BoxAnswerer answerer;
     QTest::mouseClick(form.RadioGroup1->ItemButton(1), Qt::LeftButton);

@@ -5,7 +5,7 @@
 // the scaled size against its control's scaled room. The quiz is played
 // through by its own buttons, one page after the other.
 
-#include "ui/Main.h"
+#include "QuizDriver.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -82,10 +82,10 @@ void TestScaling::checkPage(TFrmMain& form)
     // The band texts stack down the results page and all have to fit on it.
     if (form.Panel8->isVisible()) {
         QString bands;
-        for (TLabel* label : form.BandLabels)
+        for (TLabel* label : QuizDriver::bandLabels(form))
             bands += label->text() + QLatin1Char('\n');
         bands.chop(1);
-        checkFits(*form.BandLabels[0], form.Panel8->rect(), bands, wrapped);
+        checkFits(*form.Label7, form.Panel8->rect(), bands, wrapped);
     }
 }
 

@@ -132,7 +132,7 @@ void tst_TextFit::allBandsFitTheResultsPage()
     TFrmMain& form = window.form;
     advanceTo(form, 51);
     int top = 0;
-    for (TLabel* band : form.BandLabels) {
+    for (TLabel* band : bandLabels(form)) {
         QVERIFY2(fitProblem(band).isEmpty(), qPrintable(fitProblem(band)));
         QCOMPARE(band->y(), top); // stacked: no gap, no overlap
         top += band->height();
