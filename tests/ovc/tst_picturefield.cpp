@@ -1,6 +1,7 @@
 // The number field in a small window of its own: the field and a button
 // beside it, driven with real key and mouse events.
 
+#include "common/BoxAnswerer.h"
 #include "ovc/TOvcPictureField.h"
 #include "vcl/TButton.h"
 #include "vcl/TForm.h"
@@ -58,46 +59,6 @@ struct FieldWindow {
         QTest::keyClick(button, Qt::Key_Backtab, Qt::ShiftModifier);
         return field->hasFocus();
     }
-};
-
-// Answers every message box that comes up, noting what it showed.
-class BoxAnswerer {
-public:
-    struct Seen {
-        QString title;
-        QString text;
-        QMessageBox::Icon icon;
-        QStringList buttons;
-        bool centredOnScreen;
-    };
-
-    BoxAnswerer()
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { answer(); });
-        m_poll.start(0);
-    }
-
-    const QList<Seen>& seen() const { return m_seen; }
-
-private:
-    void answer()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == m_answering)
-            return;
-        m_answering = box;
-        Seen seen { box->windowTitle(), box->text(), box->icon(), {}, false };
-        for (QAbstractButton* button : box->buttons())
-            seen.buttons << button->text().remove(u'&');
-        const QPoint offset = box->frameGeometry().center() - box->screen()->geometry().center();
-        seen.centredOnScreen = offset.manhattanLength() <= 4;
-        m_seen << seen;
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    }
-
-    QTimer m_poll;
-    QList<Seen> m_seen;
-    QPointer<QMessageBox> m_answering; // a box is answered once; the next may reuse its address
 };
 
 QMenu* openMenu()

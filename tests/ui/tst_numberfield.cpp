@@ -2,6 +2,7 @@
 // range stops the Next click, a corrected one is scored.
 
 #include "QuizDriver.h"
+#include "common/BoxAnswerer.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,33 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-// Answers every message box that comes up with OK, noting its text.
-class BoxAnswerer {
-public:
-    BoxAnswerer()
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { answer(); });
-        m_poll.start(0);
-    }
-
-    const QStringList& texts() const { return m_texts; }
-
-private:
-    void answer()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == m_answering)
-            return;
-        m_answering = box;
-        m_texts << box->text();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    }
-
-    QTimer m_poll;
-    QStringList m_texts;
-    QPointer<QMessageBox> m_answering; // a box is answered once; the next may reuse its address
-};
 
 using QuizDriver::panelText;
 
