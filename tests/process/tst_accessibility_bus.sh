@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# What a screen reader reads of the window over the accessibility bus
+# (AT-SPI), in a session bus of the test's own: the window by its title, the
+# question, both status panels, the answer buttons and the focus on Yes.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${IN_TEST_SESSION:-}" ]; then
+    IN_TEST_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+. "$(dirname "$0")/session.sh"
+
+startX
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/bus.log" 2>&1 &
+PIDS+=($!)
+waitFor 10 sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress' ||
+    fail "no accessibility bus"
+startWindowManager
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+startProgram
+
+tree=$(/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" vorlance 2>&1) || fail "$tree"
+expect() {
+    grep -qF -- "$1" <<<"$tree" || fail "screen reader does not find \"$1\" in:
+$tree"
+}
+expect "frame | $TITLE |"
+expect "Ever laughed at someone else's misfortune? 1 point"
+expect "Question 1 of 50"
+expect "Score: 0"
+expect "push button | Yes | enabled focused showing"
+expect "push button | No | enabled showing"
