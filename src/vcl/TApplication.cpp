@@ -26,7 +26,9 @@ TApplication* Application = nullptr;
 namespace {
 
 // A QApplication that catches what an event handler throws, so that one
-// faulty handler costs the user an error box, not the program.
+// faulty handler costs the user an error box, not the program. The controls
+// catch their handlers' faults themselves (see RunHandler.h); this is the
+// net for anything else.
 class GuardedApplication : public QApplication {
 public:
     using QApplication::QApplication;

@@ -1,6 +1,7 @@
 #include "TButton.h"
 
 #include "private/Convert.h"
+#include "private/RunHandler.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -24,7 +25,7 @@ TButton::TButton(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QPushButton::clicked, this, [this] {
         if (OnClick)
-            OnClick(this);
+            runHandler([this] { OnClick(this); });
     });
 }
 

@@ -4,6 +4,7 @@
 #include "private/Convert.h"
 #include "private/DesktopFonts.h"
 #include "private/FrameExtents.h"
+#include "private/RunHandler.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -105,7 +106,7 @@ void TForm::closeEvent(QCloseEvent* event)
     }
     TCloseAction action = caHide;
     if (OnClose)
-        OnClose(this, action);
+        runHandler([this, &action] { OnClose(this, action); });
     if (action == caNone) {
         event->ignore();
         return;

@@ -2,6 +2,7 @@
 
 #include "private/Convert.h"
 #include "private/GroupFrame.h"
+#include "private/RunHandler.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -84,7 +85,7 @@ void TRadioGroup::itemToggled(int index, bool checked)
         return;
     m_itemIndex = index;
     if (OnClick)
-        OnClick(this);
+        runHandler([this] { OnClick(this); });
 }
 
 void TRadioGroup::appendTabStops(std::vector<QWidget*>& stops) const
