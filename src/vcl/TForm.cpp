@@ -170,14 +170,28 @@ void TForm::followWindowState()
     if (m_stateToFollow)
         return;
     m_followingState = true;
-    if (windowState() & Qt::WindowMaximized && maximumSize() == m_clientSize) {
+    const bool maximised = windowState() & Qt::WindowMaximized;
+    if (maximised && size() != m_clientSize)
+        m_awaitingMaximised = false;
+    if (maximised && maximumSize() == m_clientSize) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The window manager answers the two requests in its own time; the
+        // state it reports in between is not the user restoring the window.
+        m_awaitingMaximised = true;
         setWindowState(windowState() & ~Qt::WindowMaximized);
         setWindowState(windowState() | Qt::WindowMaximized);
-    } else if (!(windowState() & Qt::WindowMaximized) && maximumSize() != m_clientSize) {
+    } else if (!maximised && !m_awaitingMaximised && maximumSize() != m_clientSize) {
         setFixedSize(m_clientSize);
     }
     m_followingState = false;
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Grown to the screen: the maximised state asked for again has come.
+    if (m_awaitingMaximised)
+        followWindowState();
 }
 
 void TForm::centreOnScreen()

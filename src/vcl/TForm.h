@@ -99,6 +99,7 @@ protected:
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyFrame();
@@ -113,6 +114,7 @@ private:
     bool m_placed = false;
     bool m_followingState = false;
     bool m_stateToFollow = false;
+    bool m_awaitingMaximised = false; // asked to be maximised again, not yet grown
     QSize m_clientSize;
     QPointer<QWidget> m_lastFocus; // focused when the window was last left
 };
