@@ -3,6 +3,7 @@
 // Plays the quiz window as a person would: every answer is a real mouse
 // click on a visible control, or a real key to whatever has the focus.
 
+#include "common/WindowInput.h"
 #include "ui/Main.h"
 
 #include <QApplication>
@@ -81,17 +82,12 @@ inline QString panelText(TFrmMain& form, int panel)
 struct QuizWindow {
     TFrmMain form { nullptr };
 
-    bool showActive()
-    {
-        form.show();
-        form.activateWindow();
-        return QTest::qWaitForWindowActive(&form);
-    }
+    bool showActive() { return WindowInput::showActive(form); }
 
     // A key as the window system delivers it, to whatever has the focus.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(form.windowHandle(), key, modifiers);
+        WindowInput::key(form, key, modifiers);
     }
 
     void click(QWidget* widget)

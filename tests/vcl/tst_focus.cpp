@@ -2,6 +2,7 @@
 // stops, the exit check before the focus leaves a control, a focus that is
 // lost with a hidden control, and the focus given back on activation.
 
+#include "common/WindowInput.h"
 #include "vcl/TButton.h"
 #include "vcl/TCheckBox.h"
 #include "vcl/TForm.h"
@@ -92,16 +93,11 @@ struct TestWindow {
         group->OnClick = [this](TObject*) { ++groupClicks; };
     }
 
-    bool showActive()
-    {
-        form.show();
-        form.activateWindow();
-        return QTest::qWaitForWindowActive(&form);
-    }
+    bool showActive() { return WindowInput::showActive(form); }
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(form.windowHandle(), key, modifiers);
+        WindowInput::key(form, key, modifiers);
     }
 };
 

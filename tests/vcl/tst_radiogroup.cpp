@@ -2,6 +2,7 @@
 // and run OnClick once per change, clicks run it only for a new item, and the
 // selected item is the group's only tab stop.
 
+#include "common/WindowInput.h"
 #include "vcl/TButton.h"
 #include "vcl/TForm.h"
 #include "vcl/TRadioGroup.h"
@@ -38,16 +39,11 @@ struct GroupWindow {
         };
     }
 
-    bool showActive()
-    {
-        form.show();
-        form.activateWindow();
-        return QTest::qWaitForWindowActive(&form);
-    }
+    bool showActive() { return WindowInput::showActive(form); }
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(form.windowHandle(), key, modifiers);
+        WindowInput::key(form, key, modifiers);
     }
 
     void clickItem(int index)
