@@ -55,7 +55,7 @@ void TButton::keyPressEvent(QKeyEvent* event)
 
 void TButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && !focusForPress(*this)) {
+    if (pressRefused(*event, *this)) {
         event->accept();
         return;
     }

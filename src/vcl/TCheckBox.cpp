@@ -26,7 +26,7 @@ void TCheckBox::SetCaption(const String& text)
 
 void TCheckBox::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && !focusForPress(*this)) {
+    if (pressRefused(*event, *this)) {
         event->accept();
         return;
     }

@@ -3,6 +3,7 @@
 #include "TForm.h"
 #include "private/Convert.h"
 
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -107,12 +108,14 @@ void TControl::appendTabStops(std::vector<QWidget*>& stops) const
         child->appendTabStops(stops);
 }
 
-bool TControl::focusForPress(QWidget& target) const
+bool TControl::pressRefused(const QMouseEvent& press, QWidget& target) const
 {
+    if (press.button() != Qt::LeftButton)
+        return false;
     if (auto* form = dynamic_cast<TForm*>(m_self.window()))
-        return form->moveFocusTo(target, Qt::MouseFocusReason);
+        return !form->moveFocusTo(target, Qt::MouseFocusReason);
     target.setFocus(Qt::MouseFocusReason);
-    return true;
+    return false;
 }
 
 bool isReachable(const QWidget& widget)

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QMouseEvent;
 class QWidget;
 
 // A control that can hold other controls: a form, panel, box or page. Every
@@ -69,12 +70,13 @@ protected:
     // page that is not on display would keep a stale size). By default it
     // places the aligned children.
     virtual void BoundsChanged();
-    // Asks the control's form to move the focus to target, a widget of this
-    // control, for a left mouse press; false when the focused control refused
-    // to let go, and the press is then to be dropped. Controls that take the
-    // focus by mouse do it this way rather than by Qt's click focus, which
-    // would move the focus before anyone could ask.
-    bool focusForPress(QWidget& target) const;
+    // For a left mouse press on target, a widget of this control, asks the
+    // control's form to move the focus there first; true when the focused
+    // control refused to let go, and the press is then to be dropped. Other
+    // buttons pass. Controls that take the focus by mouse do it this way
+    // rather than by Qt's click focus, which would move the focus before
+    // anyone could ask.
+    bool pressRefused(const QMouseEvent& press, QWidget& target) const;
 
 private:
     QWidget& m_self;

@@ -104,9 +104,7 @@ bool TRadioGroup::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            return !focusForPress(*m_items[static_cast<std::size_t>(index)]);
-        break;
+        return pressRefused(*static_cast<QMouseEvent*>(event), *m_items[static_cast<std::size_t>(index)]);
     case QEvent::KeyPress:
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:

@@ -99,14 +99,3 @@ struct QuizWindow {
 
     QString status(int panel) { return QuizDriver::panelText(form, panel); }
 };
-
-// The focused widget by name, a radio item as group:item, or "none".
-inline QString focusName()
-{
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused)
-        return QStringLiteral("none");
-    if (auto* item = qobject_cast<QRadioButton*>(focused))
-        return item->parentWidget()->objectName() + ':' + item->text();
-    return focused->objectName();
-}

@@ -101,17 +101,6 @@ struct TestWindow {
     }
 };
 
-// The focused widget, by name; a radio item as group:item.
-QString focusName()
-{
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused)
-        return QStringLiteral("none");
-    if (auto* item = qobject_cast<QRadioButton*>(focused))
-        return item->parentWidget()->objectName() + ':' + item->text();
-    return focused->objectName();
-}
-
 enum class Change { None, HideSecond, DisableField, ShowPageB, NoSelection };
 
 void apply(TestWindow& w, Change change)
