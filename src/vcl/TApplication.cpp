@@ -2,7 +2,7 @@
 
 #include "TForm.h"
 #include "private/Convert.h"
-#include "private/DesktopFonts.h"
+#include "private/PlatformChoice.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -75,16 +75,22 @@ extern "C" void onEndSignal(int signal)
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
 }
 
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv)
+{
+    preferX11WhereAvailable();
+    return std::make_unique<GuardedApplication>(argc, argv);
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : m_app(std::make_unique<GuardedApplication>(argc, argv))
+    : m_app(makeApplication(argc, argv))
     , m_title(TitleFromExecutable(argc > 0 ? argv[0] : ""))
 {
     Application = this;
-    // The desktop's font for everything that is not drawn in a form's font,
-    // so the program opens no third face for its boxes.
-    QApplication::setFont(desktopFont());
+    // The application's font stays the desktop's: the boxes and menus are
+    // the desktop's dialogs, read in the face and size the user chose; each
+    // form sets its own.
     if (QFile::exists(QStringLiteral(":/MAINICON")))
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     watchEndSignals();
