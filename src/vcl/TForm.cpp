@@ -207,20 +207,31 @@ void TForm::followWindowState()
 
 bool TForm::refuseState()
 {
-    // Full screen would leave the fixed layout in a corner of a black screen.
-    // A Wayland compositor maximises a window from its own title bar's button
-    // only, which a fixed-size window should not have had, so there the
-    // maximised state is refused as well. Either way the window goes back to
-    // its normal state at its fixed size.
-    const Qt::WindowStates refused = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-        ? Qt::WindowFullScreen | Qt::WindowMaximized
-        : Qt::WindowFullScreen;
-    if (!(windowState() & refused))
-        return false;
-    m_awaitingMaximised = false;
-    setFixedSize(m_clientSize);
-    setWindowState(windowState() & ~refused);
-    return true;
+    // Full screen would leave the fixed layout in a corner of a black screen:
+    // back to the normal state at the fixed size.
+    if (windowState() & Qt::WindowFullScreen) {
+        m_awaitingMaximised = false;
+        setFixedSize(m_clientSize);
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        return true;
+    }
+    // A Wayland compositor maximises a window from a title bar's button only,
+    // which a fixed-size window should not have had, so there the window asks
+    // back to its normal state. Until it is back it takes the size it was
+    // given, as Wayland requires of a maximised window; the normal state
+    // fixes its size again (see followWindowState).
+    if (isWayland() && windowState() & Qt::WindowMaximized) {
+        m_awaitingMaximised = false;
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        return true;
+    }
+    return false;
+}
+
+bool TForm::isWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void TForm::resizeEvent(QResizeEvent* event)

@@ -117,6 +117,7 @@ private:
     std::optional<QMargins> possibleFrame(const std::optional<QMargins>& native) const;
     void followWindowState();
     bool refuseState();
+    static bool isWayland();
 
     TFormBorderStyle m_borderStyle = bsSizeable;
     std::set<TBorderIcon> m_borderIcons { biSystemMenu, biMinimize, biMaximize };
