@@ -8,7 +8,7 @@
 #               the compositor, as its protocol log shows
 #   fullscreen  Wayland alone, under weston's kiosk shell, which asks every
 #               window to go full screen: the window asks back to its normal
-#               state and keeps its fixed size (Qt's own frame included)
+#               state and keeps its fixed size
 # Usage: tst_wayland.sh CHECK
 . "$(dirname "$0")/session.sh"
 
@@ -43,7 +43,8 @@ sent() {
     grep -q -- "-> $1" "$WORK/program.log"
 }
 
-# The window's geometry as last told to the compositor (with Qt's own frame).
+# The window's geometry as last told to the compositor (with Qt's own frame,
+# where it draws one).
 lastGeometry() {
     grep -o 'set_window_geometry([^)]*)' "$WORK/program.log" | tail -n1
 }
@@ -89,7 +90,8 @@ checkFullscreenRefused() {
     startWaylandProgram
     waitFor 5 askedFullScreen || fail "weston did not ask for full screen"
     waitFor 5 sent 'xdg_toplevel@[0-9]*.unset_fullscreen()' || fail "full screen not refused"
-    [ "$(lastGeometry)" = "set_window_geometry(0, 0, 287, 271)" ] || fail "geometry $(lastGeometry)"
+    # The kiosk keeps the window full screen, so Qt draws no frame round it.
+    [ "$(lastGeometry)" = "set_window_geometry(0, 0, 281, 238)" ] || fail "geometry $(lastGeometry)"
     kill -0 "$PROGRAM_PID" || fail "the program ended: $(grep -v '^\[' "$WORK/program.log" | head -5)"
 }
 
