@@ -2,6 +2,7 @@
 
 #include "TForm.h"
 #include "private/Convert.h"
+#include "private/FormFonts.h"
 #include "private/PlatformChoice.h"
 
 #include <QApplication>
@@ -122,6 +123,21 @@ String TApplication::TitleFromExecutable(const String& path)
     for (std::size_t i = 1; i < name.size(); ++i)
         name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
     return name;
+}
+
+void TApplication::beginFormBuild()
+{
+    // A few controls lay out their text in the default font as they are
+    // built, before their form's font reaches them (a line edit does): with
+    // the desktop's font as the default, the start-up would open a face that
+    // the window never shows.
+    m_desktopFont = std::make_unique<QFont>(QApplication::font());
+    QApplication::setFont(substituteFont(QStringLiteral("MS Sans Serif"), 11));
+}
+
+void TApplication::endFormBuild()
+{
+    QApplication::setFont(*m_desktopFont);
 }
 
 void TApplication::registerForm(TForm& form)

@@ -23,6 +23,7 @@
 #include <new>
 
 class QApplication;
+class QFont;
 class QSocketNotifier;
 class TForm;
 
@@ -42,13 +43,16 @@ public:
     {
         void* storage = ::operator new(sizeof(T));
         reference = static_cast<T*>(storage);
+        beginFormBuild();
         try {
             registerForm(*new (storage) T(nullptr));
         } catch (...) {
+            endFormBuild();
             reference = nullptr;
             ::operator delete(storage);
             throw;
         }
+        endFormBuild();
     }
 
     // Shows the main form and runs the event loop until Terminate.
@@ -72,12 +76,17 @@ public:
     void ShowException(const String& message);
 
 private:
+    // While a form is built, the default font is the form's face; see
+    // TApplication.cpp.
+    void beginFormBuild();
+    void endFormBuild();
     void registerForm(TForm& form);
     void watchEndSignals();
     void watchSession();
     void endNow();
 
     std::unique_ptr<QApplication> m_app;
+    std::unique_ptr<QFont> m_desktopFont; // the default font, set aside while a form is built
     TForm* m_mainForm = nullptr;
     std::unique_ptr<TForm> m_ownedMainForm;
     String m_title;
