@@ -1,6 +1,6 @@
-#include "TControl.h"
+#include "vcl/TControl.h"
 
-#include "TForm.h"
+#include "vcl/TForm.h"
 #include "private/Convert.h"
 
 #include <QMouseEvent>

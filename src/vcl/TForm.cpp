@@ -1,6 +1,6 @@
-#include "TForm.h"
+#include "vcl/TForm.h"
 
-#include "TApplication.h"
+#include "vcl/TApplication.h"
 #include "private/Convert.h"
 #include "private/DesktopFonts.h"
 #include "private/FrameExtents.h"
