@@ -30,7 +30,12 @@ close-box) clickCloseBox ;;
 wm-close) wmctrl -i -c "$WINDOW" || fail "wmctrl" ;;
 alt-f4)
     xdotool windowactivate --sync "$WINDOW" || fail "activate"
-    xdotool key --clearmodifiers alt+F4
+    # KWin's shortcut daemon grabs its keys a while after KWin has started:
+    # a key pressed before then goes to the window, which ignores it.
+    for tries in 1 2 3 4 5; do
+        xdotool key --clearmodifiers alt+F4
+        waitFor 1 programEnded && break
+    done
     ;;
 SIG*) kill -s "$way" "$PROGRAM_PID" ;;
 *) fail "unknown way $way" ;;
