@@ -112,7 +112,8 @@ void TForm::closeEvent(QCloseEvent* event)
         return;
     }
     // Closing the main window ends the program whatever the action asks.
-    if (Application && Application->MainForm() == this)
+    const bool mainForm = Application && Application->MainForm() == this;
+    if (mainForm)
         Application->Terminate();
     if (action == caMinimize) {
         event->ignore();
@@ -120,6 +121,9 @@ void TForm::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // The application owns its main form and destroys it as it ends.
+    if (action == caFree && !mainForm)
+        deleteLater();
 }
 
 void TForm::showEvent(QShowEvent* event)
