@@ -31,9 +31,9 @@ public:
     // Runs the platform's initialisation hook; none is installed.
     void Initialize() {}
 
-    // Creates a form of class T. Like the original platform, it stores the
-    // new form in reference before building it, so code run while the form is
-    // built already finds it there.
+    // Creates a form of class T. The new form is stored in reference before
+    // it is built, so code run while the form is built (its OnCreate handler,
+    // say) already finds it there, as a form's code may expect.
     template <class T>
     void CreateForm(T*& reference)
     {
