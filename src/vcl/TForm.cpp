@@ -112,8 +112,7 @@ void TForm::closeEvent(QCloseEvent* event)
         return;
     }
     // Closing the main window ends the program whatever the action asks.
-    const bool mainForm = Application && Application->MainForm() == this;
-    if (mainForm)
+    if (Application && Application->MainForm() == this)
         Application->Terminate();
     if (action == caMinimize) {
         event->ignore();
@@ -121,9 +120,6 @@ void TForm::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    // The application owns its main form and destroys it as it ends.
-    if (action == caFree && !mainForm)
-        deleteLater();
 }
 
 void TForm::showEvent(QShowEvent* event)

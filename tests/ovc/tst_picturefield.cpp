@@ -98,6 +98,8 @@ private slots:
     void showsZeroFromCreation();
     void typedKeys_data();
     void typedKeys();
+    void maxLengthBoundsTheEntry_data();
+    void maxLengthBoundsTheEntry();
     void tabSelectsContent();
     void clickPlacesCaretAtNearerEdge_data();
     void clickPlacesCaretAtNearerEdge();
@@ -165,6 +167,42 @@ void tst_PictureField::typedKeys()
     if (!selected)
         QTest::keyClick(w.field, Qt::Key_End);
     QTest::keyClicks(w.field, keys);
+    QCOMPARE(w.field->text(), expected);
+}
+
+void tst_PictureField::maxLengthBoundsTheEntry_data()
+{
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<bool>("insertMode");
+    QTest::addColumn<QString>("keys");    // typed after Tab
+    QTest::addColumn<QString>("atStart"); // then typed after Home
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("one: a second digit refused") << 1 << false << "34" << "" << "3";
+    QTest::newRow("two: two digits") << 2 << false << "34" << "" << "34";
+    QTest::newRow("two: a third digit refused") << 2 << false << "345" << "" << "34";
+    QTest::newRow("three: sign and digits") << 3 << false << "-12" << "" << "-12";
+    QTest::newRow("two: overtype at the start") << 2 << false << "1" << "5" << "5";
+    QTest::newRow("two: insert at the start") << 2 << true << "1" << "5" << "51";
+    QTest::newRow("two full: insert refused") << 2 << true << "12" << "5" << "12";
+}
+
+void tst_PictureField::maxLengthBoundsTheEntry()
+{
+    QFETCH(int, maxLength);
+    QFETCH(bool, insertMode);
+    QFETCH(QString, keys);
+    QFETCH(QString, atStart);
+    QFETCH(QString, expected);
+    FieldWindow w;
+    w.field->SetMaxLength(maxLength);
+    QVERIFY(w.showActive());
+    QVERIFY(w.tabIn());
+    if (insertMode)
+        QTest::keyClick(w.field, Qt::Key_Insert);
+    QTest::keyClicks(w.field, keys);
+    QTest::keyClick(w.field, Qt::Key_Home);
+    QTest::keyClicks(w.field, atStart);
     QCOMPARE(w.field->text(), expected);
 }
 

@@ -1,5 +1,5 @@
 // What becomes of a form that is not the main one when it is closed: its
-// OnClose handler's action decides.
+// OnClose handler's action decides, and the form stays its owner's to destroy.
 
 #include "vcl/TButton.h"
 #include "vcl/TForm.h"
@@ -22,12 +22,11 @@ void tst_Form::closeActionDecides_data()
     QTest::addColumn<int>("action");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("minimised");
-    QTest::addColumn<bool>("exists");
-    QTest::newRow("no handler hides") << false << 0 << false << false << true;
-    QTest::newRow("caNone keeps it open") << true << int(caNone) << true << false << true;
-    QTest::newRow("caHide hides it") << true << int(caHide) << false << false << true;
-    QTest::newRow("caFree destroys it") << true << int(caFree) << false << false << false;
-    QTest::newRow("caMinimize minimises it") << true << int(caMinimize) << true << true << true;
+    QTest::newRow("no handler hides") << false << 0 << false << false;
+    QTest::newRow("caNone keeps it open") << true << int(caNone) << true << false;
+    QTest::newRow("caHide hides it") << true << int(caHide) << false << false;
+    QTest::newRow("caFree hides it, its owner destroys it") << true << int(caFree) << false << false;
+    QTest::newRow("caMinimize minimises it") << true << int(caMinimize) << true << true;
 }
 
 void tst_Form::closeActionDecides()
@@ -36,7 +35,6 @@ void tst_Form::closeActionDecides()
     QFETCH(int, action);
     QFETCH(bool, visible);
     QFETCH(bool, minimised);
-    QFETCH(bool, exists);
     QPointer<TForm> form = new TForm;
     form->SetClientSize(200, 100);
     QPointer<TButton> button = new TButton(form);
@@ -49,13 +47,11 @@ void tst_Form::closeActionDecides()
     form->windowHandle()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QCOMPARE(!form.isNull(), exists);
-    QCOMPARE(!button.isNull(), exists); // a form's controls go with it
-    if (form) {
-        QCOMPARE(form->isVisible(), visible);
-        QCOMPARE(form->isMinimized(), minimised);
-        delete form;
-    }
+    QVERIFY(form);
+    QVERIFY(button);
+    QCOMPARE(form->isVisible(), visible);
+    QCOMPARE(form->isMinimized(), minimised);
+    delete form;
 }
 
 QTEST_MAIN(tst_Form)

@@ -39,11 +39,12 @@
 #include <set>
 
 // What closing a form does, as its OnClose handler decides (caHide unless it
-// says otherwise): caNone keeps the window open; caHide hides it and keeps
-// the form; caFree hides it and destroys the form with its controls once the
-// event that closed it is done; caMinimize minimises the window instead.
-// Whatever the action but caNone, closing the main form ends the program,
-// and the application object destroys that form as the program ends.
+// says otherwise): caNone keeps the window open; caHide hides it; caMinimize
+// minimises it instead. caFree hides it as caHide does and leaves destroying
+// the form to its owner, as for any widget: the code that made it, or for the
+// main form the application object, which destroys it as the program ends
+// (a form destroying itself would pull it from under its owner). Whatever
+// the action but caNone, closing the main form ends the program.
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TFormBorderStyle { bsSizeable, bsSingle };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize };
