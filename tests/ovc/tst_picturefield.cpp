@@ -2,6 +2,7 @@
 // beside it, driven with real key and mouse events.
 
 #include "common/BoxAnswerer.h"
+#include "common/WindowInput.h"
 #include "ovc/TOvcPictureField.h"
 #include "vcl/TButton.h"
 #include "vcl/TForm.h"
@@ -45,12 +46,7 @@ struct FieldWindow {
         form.move(0, 0);
     }
 
-    bool showActive()
-    {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        return QTest::qWaitForWindowActive(&form);
-    }
+    bool showActive() { return WindowInput::showActive(form); }
 
     // Into the field from the button with Shift+Tab, as a user would.
     bool tabIn()
@@ -517,7 +513,7 @@ void tst_PictureField::exitCheck()
     QTest::keyClick(w.field, Qt::Key_Tab);
     if (error.isEmpty()) {
         QVERIFY(w.button->hasFocus());
-        QCoreApplication::processEvents();
+        QVERIFY(answerer.noFurtherBox());
         QCOMPARE(answerer.seen().size(), 0);
     } else {
         QVERIFY(w.field->hasFocus());
@@ -573,7 +569,7 @@ void tst_PictureField::refusedExitByEveryWay()
     QVERIFY(w.field->hasFocus());
     QTRY_COMPARE(answerer.seen().size(), 1);
     QTRY_VERIFY(w.field->hasFocus());
-    QCoreApplication::processEvents();
+    QVERIFY(answerer.noFurtherBox());
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(w.field->text(), QStringLiteral("7"));
     QCOMPARE(w.clicks, 0);
@@ -591,7 +587,7 @@ void tst_PictureField::eachAttemptGivesOneBox()
         QTest::keyClick(w.field, Qt::Key_Tab);
         QTRY_COMPARE(answerer.seen().size(), attempt);
         QTRY_VERIFY(w.field->hasFocus());
-        QCoreApplication::processEvents();
+        QVERIFY(answerer.noFurtherBox());
         QCOMPARE(answerer.seen().size(), attempt);
     }
     QCOMPARE(answerer.seen().back().text, QStringLiteral("Value is not valid for this field type"));
@@ -615,7 +611,7 @@ void tst_PictureField::correctedEntryLeaves()
     QVERIFY(w.button->hasFocus());
     QCOMPARE(w.field->text(), QStringLiteral("4"));
     QCOMPARE(w.field->AsInteger(), 4);
-    QCoreApplication::processEvents();
+    QVERIFY(answerer.noFurtherBox());
     QCOMPARE(answerer.seen().size(), 1);
 }
 
@@ -645,17 +641,14 @@ void tst_PictureField::losingActivationChecksNothing()
     BoxAnswerer answerer;
     QWidget other;
     other.setGeometry(300, 300, 100, 50);
-    other.show();
-    QApplication::setActiveWindow(&other);
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    QCoreApplication::processEvents();
+    QVERIFY(WindowInput::showActive(other));
+    QVERIFY(answerer.noFurtherBox());
     QCOMPARE(answerer.seen().size(), 0);
 
-    QApplication::setActiveWindow(&w.form);
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QVERIFY(w.showActive());
     QTRY_VERIFY(w.field->hasFocus());
     QCOMPARE(w.field->text(), QStringLiteral("8"));
-    QCoreApplication::processEvents();
+    QVERIFY(answerer.noFurtherBox());
     QCOMPARE(answerer.seen().size(), 0);
 }
 
@@ -728,7 +721,7 @@ void tst_PictureField::asInteger()
     // disabled is no attempt to leave, so no box either.
     w.field->SetEnabled(false);
     QCOMPARE(int(w.field->AsInteger()), value);
-    QCoreApplication::processEvents();
+    QVERIFY(answerer.noFurtherBox());
     QCOMPARE(answerer.seen().size(), 0);
 }
 
