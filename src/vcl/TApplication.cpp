@@ -2,7 +2,8 @@
 
 #include "vcl/TForm.h"
 #include "private/Convert.h"
-#include "private/DesktopFonts.h"
+#include "private/FormFonts.h"
+#include "private/PlatformChoice.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -75,16 +76,22 @@ extern "C" void onEndSignal(int signal)
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
 }
 
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv)
+{
+    preferX11WhereAvailable();
+    return std::make_unique<GuardedApplication>(argc, argv);
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : m_app(std::make_unique<GuardedApplication>(argc, argv))
+    : m_app(makeApplication(argc, argv))
     , m_title(TitleFromExecutable(argc > 0 ? argv[0] : ""))
 {
     Application = this;
-    // The desktop's font for everything that is not drawn in a form's font,
-    // so the program opens no third face for its boxes.
-    QApplication::setFont(desktopFont());
+    // The application's font stays the desktop's: the boxes and menus are
+    // the desktop's dialogs, read in the face and size the user chose; each
+    // form sets its own.
     if (QFile::exists(QStringLiteral(":/MAINICON")))
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     watchEndSignals();
@@ -116,6 +123,21 @@ String TApplication::TitleFromExecutable(const String& path)
     for (std::size_t i = 1; i < name.size(); ++i)
         name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
     return name;
+}
+
+void TApplication::beginFormBuild()
+{
+    // A few controls lay out their text in the default font as they are
+    // built, before their form's font reaches them (a line edit does): with
+    // the desktop's font as the default, the start-up would open a face that
+    // the window never shows.
+    m_desktopFont = std::make_unique<QFont>(QApplication::font());
+    QApplication::setFont(substituteFont(QStringLiteral("MS Sans Serif"), 11));
+}
+
+void TApplication::endFormBuild()
+{
+    QApplication::setFont(*m_desktopFont);
 }
 
 void TApplication::registerForm(TForm& form)

@@ -2,7 +2,7 @@
 
 #include "vcl/TApplication.h"
 #include "private/Convert.h"
-#include "private/DesktopFonts.h"
+#include "private/FormFonts.h"
 #include "private/FrameExtents.h"
 #include "private/RunHandler.h"
 
@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Qt presents a plain top-level QWidget as a client area; a form is a window
@@ -126,7 +127,7 @@ void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!m_placed && m_position == poScreenCenter)
-        centreOnScreen();
+        centreOnScreen(expectedFrame());
 }
 
 void TForm::changeEvent(QEvent* event)
@@ -144,7 +145,7 @@ void TForm::changeEvent(QEvent* event)
     // framed the window by its first activation, so centre again then.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_placed) {
         if (m_position == poScreenCenter)
-            centreOnScreen();
+            centreOnScreen(possibleFrame(frameExtentsSet(*this)).value_or(drawnFrame()));
         m_placed = true;
     }
 }
@@ -154,6 +155,20 @@ void TForm::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     if (m_stateToFollow)
         QMetaObject::invokeMethod(this, [this] { followWindowState(); }, Qt::QueuedConnection);
+    // On screen for the first time: a window manager that did not answer the
+    // request for the frame's size has set it by now, if it ever does.
+    if (!m_placed && !std::exchange(m_firstPainted, true))
+        QMetaObject::invokeMethod(this, [this] { centreByFrameSet(); }, Qt::QueuedConnection);
+}
+
+void TForm::centreByFrameSet()
+{
+    if (m_placed || m_position != poScreenCenter)
+        return;
+    if (const std::optional<QMargins> frame = possibleFrame(frameExtentsSet(*this))) {
+        centreOnScreen(*frame);
+        m_placed = true;
+    }
 }
 
 void TForm::followWindowState()
@@ -170,6 +185,10 @@ void TForm::followWindowState()
     if (m_stateToFollow)
         return;
     m_followingState = true;
+    if (refuseState()) {
+        m_followingState = false;
+        return;
+    }
     const bool maximised = windowState() & Qt::WindowMaximized;
     if (maximised && size() != m_clientSize)
         m_awaitingMaximised = false;
@@ -186,6 +205,35 @@ void TForm::followWindowState()
     m_followingState = false;
 }
 
+bool TForm::refuseState()
+{
+    // Full screen would leave the fixed layout in a corner of a black screen:
+    // back to the normal state at the fixed size.
+    if (windowState() & Qt::WindowFullScreen) {
+        m_awaitingMaximised = false;
+        setFixedSize(m_clientSize);
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        return true;
+    }
+    // A Wayland compositor maximises a window from a title bar's button only,
+    // which a fixed-size window should not have had, so there the window asks
+    // back to its normal state. Until it is back it takes the size it was
+    // given, as Wayland requires of a maximised window; the normal state
+    // fixes its size again (see followWindowState).
+    if (isWayland() && windowState() & Qt::WindowMaximized) {
+        m_awaitingMaximised = false;
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        return true;
+    }
+    return false;
+}
+
+bool TForm::isWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void TForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -194,12 +242,11 @@ void TForm::resizeEvent(QResizeEvent* event)
         followWindowState();
 }
 
-void TForm::centreOnScreen()
+void TForm::centreOnScreen(const QMargins& frame)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QMargins frame = expectedFrame();
     const QRect area = screen->geometry();
     const QSize outer = size().grownBy(frame);
     const int left = std::max(0, (area.width() - outer.width()) / 2);
@@ -210,20 +257,37 @@ void TForm::centreOnScreen()
 
 QMargins TForm::expectedFrame()
 {
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    if (outer != inner || m_placed)
-        return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                 outer.bottom() - inner.bottom() };
+    const QMargins drawn = drawnFrame();
+    if (!drawn.isNull() || m_placed)
+        return drawn;
     // Not framed yet: ask the window manager what the frame will be, so the
     // window appears in its place at once.
-    const std::optional<QMargins> native = requestFrameExtents(*this);
-    if (!native)
+    const std::optional<QMargins> frame = possibleFrame(requestFrameExtents(*this));
+    if (!frame)
         return {};
     m_placed = true;
+    return *frame;
+}
+
+QMargins TForm::drawnFrame() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+             outer.bottom() - inner.bottom() };
+}
+
+std::optional<QMargins> TForm::possibleFrame(const std::optional<QMargins>& native) const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!native || !screen)
+        return std::nullopt;
     const qreal ratio = devicePixelRatioF();
-    return { qRound(native->left() / ratio), qRound(native->top() / ratio), qRound(native->right() / ratio),
-             qRound(native->bottom() / ratio) };
+    const QMargins frame { qRound(native->left() / ratio), qRound(native->top() / ratio),
+                           qRound(native->right() / ratio), qRound(native->bottom() / ratio) };
+    if (!isPossibleFrame(frame, size(), screen->geometry().size()))
+        return std::nullopt;
+    return frame;
 }
 
 std::vector<QWidget*> TForm::tabStops() const

@@ -1,7 +1,7 @@
 #include "vcl/TStatusBar.h"
 
 #include "private/Convert.h"
-#include "private/DesktopFonts.h"
+#include "private/FormFonts.h"
 
 #include <QLabel>
 
@@ -22,7 +22,7 @@ TStatusBar::TStatusBar(QWidget* parent)
     , TControl(static_cast<QWidget&>(*this))
 {
     setSizeGripEnabled(false);
-    setFont(desktopFont());
+    setFont(statusBarFont());
 }
 
 TStatusPanel& TStatusBar::AddPanel(int width, TAlignment alignment)

@@ -113,6 +113,7 @@ private slots:
     void pasteTakesOneAdmittedCharacter();
     void contextMenuItems();
     void contextMenuRestores();
+    void contextMenuTakesTheDesktopsFont();
     void exitCheck_data();
     void exitCheck();
     void refusedExitByEveryWay_data();
@@ -459,6 +460,31 @@ void tst_PictureField::contextMenuItems()
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menuAction(*menu, "&Delete")).center());
     QTRY_VERIFY(!openMenu());
     QCOMPARE(w.field->text(), QString());
+}
+
+void tst_PictureField::contextMenuTakesTheDesktopsFont()
+{
+    // A user's larger desktop font, as the desktop's settings hand it over.
+    const QFont before = QApplication::font();
+    QFont desktop = before;
+    desktop.setPointSize(20);
+    QApplication::setFont(desktop);
+    FieldWindow w;
+    w.form.SetFont({ "MS Sans Serif", -11 });
+    QVERIFY(w.showActive());
+    QVERIFY(w.tabIn());
+
+    rightClick(*w.field);
+    QMenu* menu = openMenu();
+    QVERIFY(menu);
+    const QFont menuFont = menu->font();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!openMenu());
+    QApplication::setFont(before);
+
+    QCOMPARE(menuFont.pointSize(), 20);
+    QCOMPARE(menuFont.family(), desktop.family());
+    QCOMPARE(w.field->font().pixelSize(), 11);
 }
 
 void tst_PictureField::contextMenuRestores()

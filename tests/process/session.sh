@@ -56,19 +56,51 @@ startX() {
     fi
 }
 
-# With a rule, e.g. "<iconic>yes</iconic>", openbox applies it to the
-# program's windows as they are first mapped.
+# Starts the window manager named by $1 (openbox, the default; xfwm4; kwin,
+# KDE's kwin_x11), or none. Each gets a home of its own, so that nothing it
+# saves touches the user's or another test's; xfwm4 and kwin get a session
+# bus of their own too. With a rule, e.g. "<iconic>yes</iconic>", openbox
+# applies it to the program's windows as they are first mapped.
 startWindowManager() {
-    local rule=${1:-} config=/etc/xdg/openbox/rc.xml
+    local wm=${1:-openbox} rule=${2:-}
+    [ "$wm" = none ] && return
+    mkdir -p "$WORK/wm-home"
+    case "$wm" in
+    openbox) startOpenbox "$rule" ;;
+    xfwm4)
+        startSessionBus # for its settings daemon, xfconfd
+        HOME="$WORK/wm-home" xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 &
+        ;;
+    kwin)
+        startSessionBus
+        HOME="$WORK/wm-home" XDG_CONFIG_HOME="$WORK/wm-home/.config" XDG_RUNTIME_DIR="$WORK/wm-home" \
+            KWIN_COMPOSE=N kwin_x11 >"$WORK/wm.log" 2>&1 &
+        ;;
+    *) fail "unknown window manager $wm" ;;
+    esac
+    WM_PID=$!
+    PIDS+=($WM_PID)
+    waitFor 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "$wm did not start: $(cat "$WORK/wm.log")"
+}
+
+startOpenbox() {
+    local rule=$1 config=/etc/xdg/openbox/rc.xml
     if [ -n "$rule" ]; then
         sed "s|<applications>|<applications><application class=\"vorlance\">$rule</application>|" \
             /etc/xdg/openbox/rc.xml >"$WORK/rc.xml"
         config="$WORK/rc.xml"
     fi
-    openbox --sm-disable --config-file "$config" >"$WORK/openbox.log" 2>&1 &
-    WM_PID=$!
-    PIDS+=($WM_PID)
-    waitFor 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "window manager did not start: $(cat "$WORK/openbox.log")"
+    openbox --sm-disable --config-file "$config" >"$WORK/wm.log" 2>&1 &
+}
+
+# A D-Bus session bus of the test's own, for a desktop's window manager.
+startSessionBus() {
+    dbus-daemon --session --nofork --print-address=3 3>"$WORK/bus" >/dev/null 2>&1 &
+    PIDS+=($!)
+    waitFor 10 test -s "$WORK/bus" || fail "no session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/bus")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 # Starts the program and sets WINDOW to its main window once the window

@@ -20,7 +20,7 @@ centred() {
 }
 
 startMinimised() {
-    startWindowManager "<iconic>yes</iconic>"
+    startWindowManager openbox "<iconic>yes</iconic>"
     startProgram minimised
     xprop -id "$WINDOW" WM_STATE | grep -q "window state: Iconic" || fail "not started minimised"
     [ "$(windowInfo "Map State")" = IsUnMapped ] || fail "a minimised window is on screen"
@@ -38,7 +38,7 @@ coversScreen() {
 }
 
 startMaximised() {
-    startWindowManager "<maximized>yes</maximized>"
+    startWindowManager openbox "<maximized>yes</maximized>"
     startProgram
     waitFor 5 coversScreen || fail "maximised window is $(windowInfo Width)x$(windowInfo Height)"
     xprop -id "$WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "not maximised"

@@ -7,6 +7,8 @@
 #include "vcl/TForm.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +23,8 @@ private slots:
     void titleFromExecutable_data();
     void titleFromExecutable();
     void faultInHandlerIsReportedAndTheProgramGoesOn();
+    void boxesTakeTheDesktopsFontAndTheFormKeepsItsFace_data();
+    void boxesTakeTheDesktopsFontAndTheFormKeepsItsFace();
     // Last: once a signal has ended the program, it stays ending.
     void endSignalEndsTheEventLoopWithoutAskingTheForm_data();
     void endSignalEndsTheEventLoopWithoutAskingTheForm();
@@ -74,6 +78,48 @@ void TestApplication::faultInHandlerIsReportedAndTheProgramGoesOn()
     QVERIFY(form.isVisible());
     QVERIFY(answerer.noFurtherBox());
     QCOMPARE(answerer.seen().size(), 1);
+}
+
+void TestApplication::boxesTakeTheDesktopsFontAndTheFormKeepsItsFace_data()
+{
+    QTest::addColumn<int>("userPointSize"); // 0: the desktop's own font
+    QTest::newRow("the desktop's font") << 0;
+    QTest::newRow("a user's larger font") << 20;
+}
+
+void TestApplication::boxesTakeTheDesktopsFontAndTheFormKeepsItsFace()
+{
+    QFETCH(int, userPointSize);
+    const QFont before = QApplication::font();
+    QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (userPointSize) {
+        // What a desktop's settings daemon hands the application when the
+        // user picks a larger font.
+        desktop.setPointSize(userPointSize);
+        QApplication::setFont(desktop);
+    }
+    TForm form;
+    form.SetFont({ "MS Sans Serif", -11 });
+    form.SetClientSize(200, 100);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QFont boxFont;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxFont = box->font();
+            box->accept();
+        }
+    });
+    watcher.start(10);
+    Application->ShowException("A fault");
+    QApplication::setFont(before);
+
+    QCOMPARE(boxFont.family(), desktop.family());
+    QCOMPARE(boxFont.pointSize(), desktop.pointSize());
+    QCOMPARE(QFontInfo(form.font()).family(), QStringLiteral("Liberation Sans Narrow"));
+    QCOMPARE(form.font().pixelSize(), 11);
 }
 
 void TestApplication::endSignalEndsTheEventLoopWithoutAskingTheForm_data()

@@ -62,9 +62,10 @@ std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t 
         &std::free);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return std::nullopt;
-    // The property holds left, right, top, bottom.
-    const auto* value = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
-    return QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
+    // The property holds left, right, top, bottom; a faulty window manager
+    // can write anything there, so they are read signed and checked later.
+    const auto* value = static_cast<const qint32*>(xcb_get_property_value(reply.get()));
+    return QMargins(value[0], value[2], value[1], value[3]);
 }
 
 void sendRequest(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window, xcb_atom_t request)
@@ -80,14 +81,19 @@ void sendRequest(xcb_connection_t* connection, xcb_window_t root, xcb_window_t w
     xcb_flush(connection);
 }
 
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 std::optional<QMargins> requestFrameExtents(QWidget& window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return std::nullopt;
-    xcb_connection_t* connection = x11->connection();
     const auto native = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t root = rootOf(connection, native);
     const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
@@ -103,4 +109,20 @@ std::optional<QMargins> requestFrameExtents(QWidget& window)
         QThread::msleep(2);
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
+}
+
+std::optional<QMargins> frameExtentsSet(QWidget& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return std::nullopt;
+    return frameExtents(connection, static_cast<xcb_window_t>(window.winId()),
+                        atom(connection, "_NET_FRAME_EXTENTS"));
+}
+
+bool isPossibleFrame(const QMargins& frame, const QSize& client, const QSize& screen)
+{
+    const bool positive = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    const QSize outer = client.grownBy(frame);
+    return positive && outer.width() <= screen.width() && outer.height() <= screen.height();
 }

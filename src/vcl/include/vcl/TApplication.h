@@ -5,7 +5,10 @@
 // becomes the main form, and closing it ends the program. The title is the
 // executable's file name cut at its first dot, lower case after the first
 // character; the program never sets it. The program icon is the executable's
-// resource ":/MAINICON", if it has one.
+// resource ":/MAINICON", if it has one. The window opens on X11 wherever
+// there is an X display, XWayland included, unless the user chose a platform
+// (see PlatformChoice.h). The application's font is the desktop's, for the
+// boxes and menus; the forms set their own.
 //
 // Ending from outside: SIGTERM, SIGINT and SIGHUP end the event loop at once
 // with exit code 0, and so does the session manager's end of the session
@@ -20,6 +23,7 @@
 #include <new>
 
 class QApplication;
+class QFont;
 class QSocketNotifier;
 class TForm;
 
@@ -39,13 +43,16 @@ public:
     {
         void* storage = ::operator new(sizeof(T));
         reference = static_cast<T*>(storage);
+        beginFormBuild();
         try {
             registerForm(*new (storage) T(nullptr));
         } catch (...) {
+            endFormBuild();
             reference = nullptr;
             ::operator delete(storage);
             throw;
         }
+        endFormBuild();
     }
 
     // Shows the main form and runs the event loop until Terminate.
@@ -69,12 +76,17 @@ public:
     void ShowException(const String& message);
 
 private:
+    // While a form is built, the default font is the form's face; see
+    // TApplication.cpp.
+    void beginFormBuild();
+    void endFormBuild();
     void registerForm(TForm& form);
     void watchEndSignals();
     void watchSession();
     void endNow();
 
     std::unique_ptr<QApplication> m_app;
+    std::unique_ptr<QFont> m_desktopFont; // the default font, set aside while a form is built
     TForm* m_mainForm = nullptr;
     std::unique_ptr<TForm> m_ownedMainForm;
     String m_title;

@@ -5,9 +5,14 @@
 // window manager for a frame without a resize border; BorderIcons biSystemMenu
 // alone asks for a window menu and a close box but no minimise or maximise
 // button; should the desktop start it maximised all the same, it covers the
-// screen until restored. poScreenCenter centres the outer frame on the primary
-// screen at the first show, the frame's size asked of the window manager
-// before the window is mapped where it can tell. OnCreate runs once the form
+// screen until restored (not on Wayland, where it stays in its fixed size).
+// It refuses full screen: back to the normal state at its fixed size.
+// poScreenCenter centres the outer frame on the primary screen once, at the
+// first show: by the frame's size asked of the window manager before the
+// window is mapped where it can tell, else by the frame the window manager
+// has set once the window is on screen, else at the first activation by the
+// frame drawn; a frame that cannot be right is not believed. Afterwards the
+// window stays where the user moves it. OnCreate runs once the form
 // is built (see DoCreate); OnClose runs on every way of closing and its action
 // decides what happens next, except when the session or a signal ends the
 // program, which asks no form.
@@ -36,6 +41,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <set>
 
 // What closing a form does, as its OnClose handler decides (caHide unless it
@@ -106,15 +112,21 @@ protected:
 
 private:
     void applyFrame();
-    void centreOnScreen();
+    void centreOnScreen(const QMargins& frame);
+    void centreByFrameSet();
     void restoreFocus();
     QMargins expectedFrame();
+    QMargins drawnFrame() const;
+    std::optional<QMargins> possibleFrame(const std::optional<QMargins>& native) const;
     void followWindowState();
+    bool refuseState();
+    static bool isWayland();
 
     TFormBorderStyle m_borderStyle = bsSizeable;
     std::set<TBorderIcon> m_borderIcons { biSystemMenu, biMinimize, biMaximize };
     TPosition m_position = poDesigned;
     bool m_placed = false;
+    bool m_firstPainted = false;
     bool m_followingState = false;
     bool m_stateToFollow = false;
     bool m_awaitingMaximised = false; // asked to be maximised again, not yet grown

@@ -3,7 +3,8 @@
 // A status bar of text panels on a QStatusBar. Each panel is a sunken label of
 // a set width, laid side by side from the left; the last panel runs to the
 // right end of the bar. A text that does not fit its panel is cut off. The bar
-// uses the desktop's status-bar font, not its form's, and has no size grip.
+// draws in the form's stand-in face at a fixed 11 pixels whatever its form's
+// font (see statusBarFont), and has no size grip.
 
 #include "TControl.h"
 

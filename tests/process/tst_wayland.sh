@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The program on a Wayland desktop, under a weston of the test's own:
+#   xwayland    both DISPLAY (XWayland) and WAYLAND_DISPLAY set, as on a
+#               GNOME Wayland session: the window opens on X11, fixed in size,
+#               framed by the compositor's X window manager
+#   chosen      the same, with QT_QPA_PLATFORM=wayland: the user's choice wins
+#   native      Wayland alone: title, application id and fixed size asked of
+#               the compositor, as its protocol log shows
+#   fullscreen  Wayland alone, under weston's kiosk shell, which asks every
+#               window to go full screen: the window asks back to its normal
+#               state and keeps its fixed size
+# Usage: tst_wayland.sh CHECK
+. "$(dirname "$0")/session.sh"
+
+check=${1:?check}
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY
+
+# weston with BACKEND (headless) and any further options; sets
+# WAYLAND_DISPLAY once it listens.
+startWeston() {
+    local backend=$1
+    shift
+    weston --backend="$backend-backend.so" --socket=wayland-test --width=1024 --height=768 --idle-time=0 \
+        --log="$WORK/weston.log" "$@" >/dev/null 2>&1 &
+    WESTON_PID=$!
+    PIDS+=($WESTON_PID)
+    waitFor 20 test -S "$XDG_RUNTIME_DIR/wayland-test" || fail "weston did not start: $(cat "$WORK/weston.log")"
+    export WAYLAND_DISPLAY=wayland-test
+}
+
+# The program with its Wayland protocol messages logged.
+startWaylandProgram() {
+    env -u DISPLAY WAYLAND_DEBUG=client "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    PROGRAM_PID=$!
+    PIDS+=($PROGRAM_PID)
+    waitFor 10 grep -q 'xdg_surface@[0-9]*\.ack_configure' "$WORK/program.log" ||
+        fail "no Wayland window: $(grep -v '^\[' "$WORK/program.log" | head -5)"
+}
+
+sent() {
+    grep -q -- "-> $1" "$WORK/program.log"
+}
+
+# The window's geometry as last told to the compositor (with Qt's own frame,
+# where it draws one).
+lastGeometry() {
+    grep -o 'set_window_geometry([^)]*)' "$WORK/program.log" | tail -n1
+}
+
+checkXWayland() {
+    startWeston headless --xwayland
+    waitFor 10 grep -q 'xserver listening on display' "$WORK/weston.log" || fail "no XWayland"
+    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log" | head -n1)
+    export DISPLAY XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
+    WM_PID=$WESTON_PID # XWayland's window manager
+    startProgram
+    [ "$(windowInfo Width)x$(windowInfo Height)" = 281x238 ] || fail "client size $(windowInfo Width)x$(windowInfo Height)"
+    xprop -id "$WINDOW" WM_NORMAL_HINTS | grep -q "maximum size: 281 by 238" || fail "not fixed in size"
+    xprop -id "$WINDOW" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "no 32 x 32 window icon"
+}
+
+checkChosen() {
+    startWeston headless --xwayland
+    waitFor 10 grep -q 'xserver listening on display' "$WORK/weston.log" || fail "no XWayland"
+    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log" | head -n1)
+    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client DISPLAY=$DISPLAY "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    PROGRAM_PID=$!
+    PIDS+=($PROGRAM_PID)
+    waitFor 10 grep -q 'xdg_surface@[0-9]*\.ack_configure' "$WORK/program.log" || fail "not on Wayland"
+    ! DISPLAY=$DISPLAY xdotool search --pid "$PROGRAM_PID" --name "^$TITLE\$" >/dev/null || fail "an X11 window"
+}
+
+checkNative() {
+    startWeston headless
+    startWaylandProgram
+    sent "xdg_toplevel@[0-9]*.set_title(\"$TITLE\")" || fail "no title"
+    sent 'xdg_toplevel@[0-9]*.set_app_id("vorlance")' || fail "no application id"
+    sent 'xdg_toplevel@[0-9]*.set_min_size(281, 238)' || fail "no minimum size"
+    sent 'xdg_toplevel@[0-9]*.set_max_size(281, 238)' || fail "no maximum size"
+}
+
+askedFullScreen() {
+    grep -q 'xdg_toplevel@[0-9]*\.configure(1024, 768' "$WORK/program.log"
+}
+
+checkFullscreenRefused() {
+    startWeston headless --shell=kiosk-shell.so
+    startWaylandProgram
+    waitFor 5 askedFullScreen || fail "weston did not ask for full screen"
+    waitFor 5 sent 'xdg_toplevel@[0-9]*.unset_fullscreen()' || fail "full screen not refused"
+    # The kiosk keeps the window full screen, so Qt draws no frame round it.
+    [ "$(lastGeometry)" = "set_window_geometry(0, 0, 281, 238)" ] || fail "geometry $(lastGeometry)"
+    kill -0 "$PROGRAM_PID" || fail "the program ended: $(grep -v '^\[' "$WORK/program.log" | head -5)"
+}
+
+case "$check" in
+xwayland) checkXWayland ;;
+chosen) checkChosen ;;
+native) checkNative ;;
+fullscreen) checkFullscreenRefused ;;
+*) fail "unknown check $check" ;;
+esac
+echo PASS
