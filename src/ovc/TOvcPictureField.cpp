@@ -89,6 +89,8 @@ void TOvcPictureField::SetRange(int low, int high)
 {
     m_rangeLow = low;
     m_rangeHigh = high;
+    // What a screen reader tells of the field besides its name and content.
+    setAccessibleDescription(QStringLiteral("Takes one digit from %1 to %2.").arg(low).arg(high));
 }
 
 void TOvcPictureField::SetAsInteger(int value)

@@ -16,6 +16,8 @@
 // Esc included, is refused with the system beep. The pack's lenient checking
 // mode and its error colours, other data types, longer pictures, the WordStar
 // and Grid key tables and Epoch/TrimBlanks are not emulated.
+// To assistive technology the field is described by its range ("Takes one
+// digit from 0 to 4."), the one-character picture being the program's only.
 
 #include "TOvcController.h"
 #include "vcl/TControl.h"

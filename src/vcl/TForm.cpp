@@ -285,4 +285,6 @@ void TForm::restoreFocus()
     }
     if (target)
         target->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        m_pagePresenter.presentLater(); // nothing to focus: the page holds the accessible focus
 }

@@ -1,0 +1,52 @@
+#include "SpokenText.h"
+
+#include "StatusText.h"
+
+namespace Quiz {
+
+namespace {
+// What follows the main question on its page, or "" when nothing does.
+std::string whatFollows(PageKind kind)
+{
+    switch (kind) {
+    case PageKind::TwoPart:
+    case PageKind::EditBox: return "A bonus question follows.";
+    case PageKind::ThreePart: return "Three check boxes follow.";
+    case PageKind::Default:
+    case PageKind::LastPage: break;
+    }
+    return {};
+}
+
+std::string results(int score)
+{
+    std::string text = questionStatusText(ResultsStep) + ". " + scoreStatusText(score) + ".";
+    for (std::string_view band : resultBands())
+        text += " " + std::string(band);
+    return text;
+}
+}
+
+std::string pageDescription(const Question& question, int score)
+{
+    if (question.page == PageKind::LastPage)
+        return results(score);
+    const std::string follows = whatFollows(question.page);
+    return questionStatusText(question.number) + (follows.empty() ? "" : ". " + follows);
+}
+
+std::string answerDescription(const Question& question, int score)
+{
+    if (question.page == PageKind::LastPage)
+        return results(score);
+    const std::string follows = whatFollows(question.page);
+    return questionStatusText(question.number) + ": " + std::string(question.text)
+        + (follows.empty() ? "" : ". " + follows);
+}
+
+std::string bonusUnlockedText()
+{
+    return "The bonus question can now be answered.";
+}
+
+} // namespace Quiz

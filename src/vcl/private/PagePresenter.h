@@ -1,0 +1,39 @@
+#pragma once
+
+// What a screen reader is told of the notebook page on display while no
+// control has the keyboard focus. Qt reports a page that comes on display
+// only as "showing", which a reader such as Orca does not speak, and a
+// focused control that is hidden with its page, or by itself, leaves the
+// reader on that control. So whenever a page comes on display or changes its
+// name while the focus is nowhere, the page takes the accessible focus: a
+// focus event of the page's accessible, which then reports itself focused.
+// It is no control and no tab stop: the keyboard focus stays nowhere, and
+// Tab goes on from there as before. While a control has the keyboard focus
+// it keeps the accessible focus too, and it tells what changed itself (see
+// AccessibleEvents). Nothing is sent while no assistive technology listens.
+
+#include <QPointer>
+
+class QWidget;
+class TPage;
+
+class PagePresenter {
+public:
+    explicit PagePresenter(QWidget& window) : m_window(window) {}
+
+    // Presents the page once the event being handled is done, when the page
+    // and its texts are complete; calls in between are one presentation.
+    void presentLater();
+
+    // Whether page holds the accessible focus: it was presented last and no
+    // control of the window has the keyboard focus.
+    bool holdsFocus(const QWidget& page) const;
+
+private:
+    void presentNow();
+    TPage* pageOnDisplay() const;
+
+    QWidget& m_window;
+    QPointer<TPage> m_holder;
+    bool m_pending = false;
+};
