@@ -69,6 +69,7 @@ TOvcPictureField::TOvcPictureField(QWidget* parent)
     // paste, say) from leaving more than one admitted character.
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 \\-]?")), this));
     setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, [this] { describe(); });
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
     m_barCaretWidth = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
@@ -89,8 +90,16 @@ void TOvcPictureField::SetRange(int low, int high)
 {
     m_rangeLow = low;
     m_rangeHigh = high;
-    // What a screen reader tells of the field besides its name and content.
-    setAccessibleDescription(QStringLiteral("Takes one digit from %1 to %2.").arg(low).arg(high));
+    describe();
+}
+
+void TOvcPictureField::describe()
+{
+    // Qt 6.4 tells a screen reader the content of a one-line field only as
+    // a selection, so a field entered again with its caret after the one
+    // character would be read without it: the description says it too.
+    const QString content = text().isEmpty() ? QStringLiteral("Empty.") : QStringLiteral("Holds %1.").arg(text());
+    setAccessibleDescription(content + QStringLiteral(" Takes one digit from %1 to %2.").arg(m_rangeLow).arg(m_rangeHigh));
 }
 
 void TOvcPictureField::SetAsInteger(int value)

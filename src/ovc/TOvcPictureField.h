@@ -16,8 +16,9 @@
 // Esc included, is refused with the system beep. The pack's lenient checking
 // mode and its error colours, other data types, longer pictures, the WordStar
 // and Grid key tables and Epoch/TrimBlanks are not emulated.
-// To assistive technology the field is described by its range ("Takes one
-// digit from 0 to 4."), the one-character picture being the program's only.
+// To assistive technology the field is described by its content and range
+// ("Holds 7. Takes one digit from 0 to 4."), the one-character picture being
+// the program's only.
 
 #include "TOvcController.h"
 #include "vcl/TControl.h"
@@ -74,6 +75,7 @@ private:
     void pasteAdmitted();
     void restoreContent();
     void setInsertMode(bool value);
+    void describe();
 
     ExitCheck checkContent() const;
     bool leavesForAnotherControl(const QFocusEvent& event) const;

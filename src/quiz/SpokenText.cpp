@@ -40,8 +40,10 @@ std::string answerDescription(const Question& question, int score)
     if (question.page == PageKind::LastPage)
         return results(score);
     const std::string follows = whatFollows(question.page);
-    return questionStatusText(question.number) + ": " + std::string(question.text)
-        + (follows.empty() ? "" : ". " + follows);
+    // A heading that ends in a colon leads on to the boxes without a stop.
+    const std::string text(question.text);
+    const std::string gap = text.ends_with(':') ? " " : ". ";
+    return questionStatusText(question.number) + ": " + text + (follows.empty() ? "" : gap + follows);
 }
 
 std::string bonusUnlockedText()

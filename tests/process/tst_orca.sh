@@ -86,6 +86,9 @@ startProgram
 
 "$PYTHON" "$HERE/orca_moments.py" "$ORCA_LOG" "$PROGRAM_PID" "$WORK/transcript.txt"
 status=$?
-[ -n "$TRANSCRIPT" ] && cp "$WORK/transcript.txt" "$TRANSCRIPT"
 stopOrca
+if [ -n "$TRANSCRIPT" ]; then
+    cp "$WORK/transcript.txt" "$TRANSCRIPT"
+    cp "$ORCA_LOG" "$TRANSCRIPT.orca-log"
+fi
 exit $status
