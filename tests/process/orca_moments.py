@@ -2,8 +2,8 @@
 from what Orca has said, and checks what Orca speaks at each moment.
 Arguments: Orca's debug log, the program's PID, the transcript to write.
 
-Each moment is a row: what happens, the keys pressed (xdotool names; keys
-joined by "+" go in one quick press, as Where Am I twice needs), the texts
+Each moment is a row: what happens, the keys pressed (xdotool names; KEY*2
+presses KEY twice in quick succession, as Orca's double commands need), the texts
 Orca must speak after them, in that order, and texts it must not speak."""
 
 import os
@@ -42,9 +42,10 @@ def spoken():
 
 def press(keys):
     for key in keys.split():
-        # Keys joined by "+" are one quick double press, as Orca's Where Am I twice wants.
-        double = key.split("+") if "KP_Enter+" in key else [key]
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "150", *double], check=True)
+        # KEY*2 is one quick double press, as Orca's double commands want.
+        name, _, times = key.partition("*")
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "150", *[name] * int(times or 1)],
+                       check=True)
         time.sleep(0.3)
 
 
@@ -122,9 +123,9 @@ def play(p):
              ["Ever drink enough to throw up? 4 points panel"], forbidden=["push button"])
     p.moment("Enter and Space with no control focused do nothing", "Return space", ["space"],
              forbidden=[question(8)], seconds=2)
-    # Under Xvfb the window receives Orca's keypad Enter too (see ORCA notes in
-    # tst_orca.sh), so Where Am I is asked only where Enter does nothing.
-    p.moment("status bar on demand: Where Am I twice", "KP_Enter+KP_Enter",
+    # Under Xvfb the window receives Orca's keypad Enter too (see tst_orca.sh),
+    # so Orca's keypad commands are used only where Enter does nothing.
+    p.moment("title and status bar on demand: Orca+keypad Enter twice", "Insert+KP_Enter*2",
              ["The Vorlance Test", "Question 7 of 50", "Score: 9"], forbidden=[question(8)])
     p.moment("Tab: the first stop of the page", "Tab",
              ["Ever drink enough to throw up? 4 points", "No", "selected radio button"])

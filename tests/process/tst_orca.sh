@@ -4,7 +4,14 @@
 # what Orca speaks at each moment. Everything runs in a home, an X server, a
 # session bus and an accessibility bus of the test's own, each process ended
 # by its PID; speech goes through speech-dispatcher to no sound device.
-# With a file name as argument the whole transcript is written there too.
+# With a file name as argument the whole transcript is written there too,
+# and Orca's debug log next to it.
+#
+# Two faults of this headless set-up, not of the program: Orca's keys also
+# reach the window (Orca asks for them to be consumed, but with keys sent
+# through XTEST the window gets them all the same), so the keypad commands
+# are pressed only where Enter does nothing; and Orca ends on SIGTERM only
+# at its next event, so a harmless key follows the signal.
 . "$(dirname "$0")/session.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
 TRANSCRIPT=${1:-}

@@ -20,16 +20,16 @@ void PagePresenter::presentNow()
     // control speaks for itself.
     if (!m_window.isActiveWindow() || m_window.focusWidget())
         return;
-    m_holder = pageOnDisplay();
-    if (!m_holder)
+    TPage* page = pageOnDisplay();
+    if (!page)
         return;
-    QAccessibleEvent event(m_holder.data(), QAccessible::Focus);
+    QAccessibleEvent event(page, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 
 bool PagePresenter::holdsFocus(const QWidget& page) const
 {
-    return m_holder == &page && !m_window.focusWidget() && m_window.isActiveWindow();
+    return page.isVisible() && m_window.isActiveWindow() && !m_window.focusWidget();
 }
 
 TPage* PagePresenter::pageOnDisplay() const

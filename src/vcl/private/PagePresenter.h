@@ -12,8 +12,6 @@
 // it keeps the accessible focus too, and it tells what changed itself (see
 // AccessibleEvents). Nothing is sent while no assistive technology listens.
 
-#include <QPointer>
-
 class QWidget;
 class TPage;
 
@@ -25,8 +23,8 @@ public:
     // and its texts are complete; calls in between are one presentation.
     void presentLater();
 
-    // Whether page holds the accessible focus: it was presented last and no
-    // control of the window has the keyboard focus.
+    // Whether page holds the accessible focus: it is on display in the
+    // active window and no control of the window has the keyboard focus.
     bool holdsFocus(const QWidget& page) const;
 
 private:
@@ -34,6 +32,5 @@ private:
     TPage* pageOnDisplay() const;
 
     QWidget& m_window;
-    QPointer<TPage> m_holder;
     bool m_pending = false;
 };
