@@ -261,7 +261,7 @@ void tst_Accessibility::pageNamedByItsQuestion()
     QVERIFY(w.showActive());
     w.advanceTo(question);
     QAccessibleInterface* accessible = pageAccessible(w, qPrintable(page));
-    QCOMPARE(accessible->role(), QAccessible::Grouping);
+    QCOMPARE(accessible->role(), QAccessible::Pane);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(accessible->text(QAccessible::Description), description);
     QCOMPARE(bool(accessible->state().focused), focused);

@@ -10,7 +10,7 @@ namespace {
 class PageInterface : public QAccessibleWidget {
 public:
     explicit PageInterface(TPage* page)
-        : QAccessibleWidget(page, QAccessible::Grouping)
+        : QAccessibleWidget(page, QAccessible::Pane)
         , m_page(*page)
     {
     }
