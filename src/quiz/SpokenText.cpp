@@ -1,6 +1,6 @@
-#include "SpokenText.h"
+#include "quiz/SpokenText.h"
 
-#include "StatusText.h"
+#include "quiz/StatusText.h"
 
 namespace Quiz {
 

@@ -1,4 +1,4 @@
-#include "TButton.h"
+#include "vcl/TButton.h"
 
 #include "private/AccessibleEvents.h"
 #include "private/Convert.h"

@@ -1,6 +1,6 @@
-#include "TLabel.h"
+#include "vcl/TLabel.h"
 
-#include "TNotebook.h"
+#include "vcl/TNotebook.h"
 
 #include "private/Convert.h"
 

@@ -1,7 +1,7 @@
-#include "TNotebook.h"
+#include "vcl/TNotebook.h"
 
-#include "TForm.h"
-#include "TLabel.h"
+#include "vcl/TForm.h"
+#include "vcl/TLabel.h"
 #include "private/Convert.h"
 #include "private/NotebookAccessible.h"
 

@@ -123,10 +123,6 @@ def play(p):
              ["Ever drink enough to throw up? 4 points panel"], forbidden=["push button"])
     p.moment("Enter and Space with no control focused do nothing", "Return space", ["space"],
              forbidden=[question(8)], seconds=2)
-    # Under Xvfb the window receives Orca's keypad Enter too (see tst_orca.sh),
-    # so Orca's keypad commands are used only where Enter does nothing.
-    p.moment("title and status bar on demand: Orca+keypad Enter twice", "Insert+KP_Enter*2",
-             ["The Vorlance Test", "Question 7 of 50", "Score: 9"], forbidden=[question(8)])
     p.moment("Tab: the first stop of the page", "Tab",
              ["Ever drink enough to throw up? 4 points", "No", "selected radio button"])
     p.moment("Up: the main part goes to Yes and the bonus unlocks", "Up",
@@ -185,6 +181,10 @@ def play(p):
         if kind(nxt) == "Default" and kind(n) != "Default":
             p.moment("Tab to Yes", "Tab", ["Yes push button"])
         n = nxt
+    # Under Xvfb the window receives Orca's keys too (see tst_orca.sh), so
+    # Orca's keypad commands are pressed only where Enter does nothing.
+    p.moment("title and status bar on demand: Orca+keypad Enter twice", "Insert+KP_Enter*2",
+             ["The Vorlance Test", "statusbar", "Question 50 of 50", "Score: "], forbidden=["Test complete"])
     p.moment("Tab", "Tab", ["Ever been arrested? 8 points", "No"])
     p.moment("Tab to Next", "Tab", ["Next push button"])
     heard = p.moment("Next: the results, Next becomes Close", "space", ["Close", "Test complete. Score: "] + BANDS)

@@ -1,8 +1,8 @@
 #include "NotebookAccessible.h"
 
-#include "../TForm.h"
-#include "../TLabel.h"
-#include "../TNotebook.h"
+#include "vcl/TForm.h"
+#include "vcl/TLabel.h"
+#include "vcl/TNotebook.h"
 
 #include <QAccessibleWidget>
 

@@ -9,28 +9,16 @@
 // focus event of the page's accessible, which then reports itself focused.
 // It is no control and no tab stop: the keyboard focus stays nowhere, and
 // Tab goes on from there as before. While a control has the keyboard focus
-// it keeps the accessible focus too, and it tells what changed itself (see
+// it keeps the accessible focus too, and tells what changed itself (see
 // AccessibleEvents). Nothing is sent while no assistive technology listens.
 
 class QWidget;
-class TPage;
 
-class PagePresenter {
-public:
-    explicit PagePresenter(QWidget& window) : m_window(window) {}
+// Presents the page on display in window once the event being handled is
+// done, when the page and its texts are complete. pending, which the window
+// keeps, makes the calls in between one presentation.
+void presentPageWhenDone(QWidget& window, bool& pending);
 
-    // Presents the page once the event being handled is done, when the page
-    // and its texts are complete; calls in between are one presentation.
-    void presentLater();
-
-    // Whether page holds the accessible focus: it is on display in the
-    // active window and no control of the window has the keyboard focus.
-    bool holdsFocus(const QWidget& page) const;
-
-private:
-    void presentNow();
-    TPage* pageOnDisplay() const;
-
-    QWidget& m_window;
-    bool m_pending = false;
-};
+// Whether page holds the accessible focus: it is on display in the active
+// window and no control of that window has the keyboard focus.
+bool pageHoldsFocus(const QWidget& window, const QWidget& page);

@@ -35,7 +35,6 @@
 // tab cycle as Tab and Shift+Tab do.
 
 #include "TControl.h"
-#include "private/PagePresenter.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -86,14 +85,10 @@ public:
     // The tab stops that can take the focus now, in the window's tab order.
     std::vector<QWidget*> tabStops() const;
 
-    // Moves the focus to target, a widget of this window, unless the focused
-    // control, being another one, refuses to let go. True when it moved.
-    bool moveFocusTo(QWidget& target, Qt::FocusReason reason);
-
     // Presents the page on display to a screen reader once the event being
-    // handled is done; see PagePresenter.
-    void presentPageLater() { m_pagePresenter.presentLater(); }
-    bool holdsAccessibleFocus(const QWidget& page) const { return m_pagePresenter.holdsFocus(page); }
+    // handled is done, while no control has the focus (see PagePresenter).
+    void presentPageLater();
+    bool holdsAccessibleFocus(const QWidget& page) const;
 
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
@@ -126,5 +121,5 @@ private:
     bool m_awaitingMaximised = false; // asked to be maximised again, not yet grown
     QSize m_clientSize;
     QPointer<QWidget> m_lastFocus; // focused when the window was last left
-    PagePresenter m_pagePresenter { *this };
+    bool m_pagePresentationPending = false;
 };
