@@ -57,7 +57,10 @@ TOvcPictureField::TOvcPictureField(QWidget* parent)
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     m_caret = new FieldCaret(*this);
-    connect(this, &QLineEdit::textChanged, this, [this] { m_exitApproved = false; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        m_exitApproved = false;
+        describe();
+    });
     setInsertMode(false);
 }
 
@@ -94,6 +97,16 @@ void TOvcPictureField::SetRange(int low, int high)
 {
     m_rangeLow = low;
     m_rangeHigh = high;
+    describe();
+}
+
+void TOvcPictureField::describe()
+{
+    // Qt 6.4 tells a screen reader the content of a one-line field only as
+    // a selection, so a field entered again with its caret after the one
+    // character would be read without it: the description says it too.
+    const QString content = text().isEmpty() ? QStringLiteral("Empty.") : QStringLiteral("Holds %1.").arg(text());
+    setAccessibleDescription(content + QStringLiteral(" Takes one digit from %1 to %2.").arg(m_rangeLow).arg(m_rangeHigh));
 }
 
 void TOvcPictureField::SetAsInteger(int value)

@@ -108,6 +108,20 @@ constexpr FocusControlDef focusControls[] {
     { "Label5", "opf1" },
 };
 
+// The labels that ask each page's question, naming the page to a screen
+// reader; the results page has none.
+struct PageLabelDef {
+    const char* label;
+    const char* page;
+};
+
+constexpr PageLabelDef pageLabels[] {
+    { "Label1", "Default" },
+    { "Label2", "TwoPart" },
+    { "Label6", "ThreePart" },
+    { "Label4", "EditBox" },
+};
+
 template <class Handler>
 struct EventBinding {
     const char* control;
@@ -235,6 +249,9 @@ void bindFocusControls(TFrmMain& form)
 {
     for (const FocusControlDef& def : focusControls)
         form.FindControl<TLabel>(def.label)->SetFocusControl(form.FindControl<TControl>(def.control));
+    auto* notebook = form.FindControl<TNotebook>("Notebook1");
+    for (const PageLabelDef& def : pageLabels)
+        notebook->Page(def.page)->SetAccessibleLabel(form.FindControl<TLabel>(def.label));
 }
 
 template <class Control>

@@ -3,6 +3,7 @@
 #include "FrmMainForm.h"
 #include "quiz/QuestionScript.h"
 #include "quiz/Scoring.h"
+#include "quiz/SpokenText.h"
 #include "quiz/StatusText.h"
 
 TFrmMain* FrmMain = nullptr;
@@ -104,6 +105,7 @@ void TFrmMain::rgoneClick(TObject*)
     const bool unlocked = Quiz::isYes(rgone->ItemIndex());
     Label3->SetEnabled(unlocked);
     rgtwo->SetEnabled(unlocked);
+    describeBonusUnlock(*rgone, unlocked);
 }
 
 void TFrmMain::RadioGroup1Click(TObject*)
@@ -111,6 +113,13 @@ void TFrmMain::RadioGroup1Click(TObject*)
     const bool unlocked = Quiz::isYes(RadioGroup1->ItemIndex());
     Label5->SetEnabled(unlocked);
     opf1->SetEnabled(unlocked);
+    describeBonusUnlock(*RadioGroup1, unlocked);
+}
+
+void TFrmMain::describeBonusUnlock(TRadioGroup& mainPart, bool unlocked)
+{
+    // Read with the Yes that unlocks it, so a screen reader tells it there.
+    mainPart.SetItemDescription(0, unlocked ? Quiz::bonusUnlockedText() : String());
 }
 
 void TFrmMain::NextQuestion()
@@ -133,6 +142,17 @@ void TFrmMain::NextQuestion()
     case PageKind::ThreePart: showThreePartQuestion(*question); break;
     case PageKind::LastPage: showResults(); break;
     }
+    describeQuestion(*question);
+}
+
+void TFrmMain::describeQuestion(const Quiz::Question& question)
+{
+    // A screen reader tells it with the page while no control has the focus,
+    // or with the answer button that keeps it.
+    Notebook1->Page(pageOf(question.page))->SetAccessibleDescription(Quiz::pageDescription(question, Score));
+    const String about = Quiz::answerDescription(question, Score);
+    for (TButton* button : { btnOne, btnTwo, btnthree })
+        button->SetAccessibleDescription(about);
 }
 
 void TFrmMain::showYesNoQuestion(const Quiz::Question& question, bool pageChanges)

@@ -1,5 +1,6 @@
 #include "vcl/TControl.h"
 
+#include "private/AccessibleEvents.h"
 #include "private/Convert.h"
 
 #include <QMouseEvent>
@@ -35,6 +36,15 @@ bool TControl::Visible() const
 void TControl::SetVisible(bool value)
 {
     m_self.setVisible(value);
+}
+
+void TControl::SetAccessibleDescription(const String& text)
+{
+    const QString description = toQt(text);
+    if (description == m_self.accessibleDescription())
+        return;
+    m_self.setAccessibleDescription(description);
+    announceDescriptionChange(m_self);
 }
 
 TRect TControl::BoundsRect() const

@@ -1,5 +1,7 @@
 #include "vcl/TLabel.h"
 
+#include "vcl/TNotebook.h"
+
 #include "private/Convert.h"
 
 #include <QEvent>
@@ -27,6 +29,8 @@ void TLabel::SetCaption(const String& text)
     m_measuredWidth = -1;
     fitHeightToText();
     nameFocusControl();
+    if (m_namedPage)
+        m_namedPage->AccessibleNameChanged();
 }
 
 void TLabel::SetFocusControl(TControl* control)

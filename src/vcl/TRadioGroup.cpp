@@ -61,6 +61,12 @@ QRadioButton* TRadioGroup::ItemButton(int index) const
     return m_items[static_cast<std::size_t>(index)];
 }
 
+void TRadioGroup::SetItemDescription(int index, const String& text)
+{
+    if (QRadioButton* item = ItemButton(index))
+        item->setAccessibleDescription(toQt(text));
+}
+
 void TRadioGroup::paintEvent(QPaintEvent*)
 {
     paintGroupFrame(*this);

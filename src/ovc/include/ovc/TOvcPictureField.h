@@ -21,6 +21,10 @@
 // table is the one above). It has no other data types or masks, and no mode
 // that lets an invalid entry leave the field marked in error colours: the
 // program needs none of them.
+//
+// To assistive technology the field is described by its content and range
+// ("Holds 7. Takes one digit from 0 to 4."), the one-character picture being
+// the program's only.
 
 #include "TOvcController.h"
 #include "vcl/TControl.h"
@@ -75,6 +79,7 @@ private:
     void pasteAdmitted();
     void restoreContent();
     void setInsertMode(bool value);
+    void describe();
 
     std::optional<int> number() const; // the content read as a number, blanks around it allowed
     bool inRange(int value) const;

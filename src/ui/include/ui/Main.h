@@ -105,6 +105,8 @@ private:
     void ResetTwoPart();
     void ScoreEditBox();
     void ScoreThreePart();
+    void describeQuestion(const Quiz::Question& question);
+    void describeBonusUnlock(TRadioGroup& mainPart, bool unlocked);
 
     int QuestionNo = 0;
     int Score = 0;
