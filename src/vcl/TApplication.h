@@ -5,7 +5,7 @@
 // becomes the main form, and closing it ends the program. The title is the
 // executable's file name cut at its first dot, lower case after the first
 // character; the program never sets it. The program icon is the executable's
-// resource ":/MAINICON", if it has one.
+// resource ":/MAINICON", an XPM image, if it has one.
 //
 // Ending from outside: SIGTERM, SIGINT and SIGHUP end the event loop at once
 // with exit code 0, and so does the session manager's end of the session
@@ -70,6 +70,7 @@ public:
 
 private:
     void registerForm(TForm& form);
+    void setProgramIcon();
     void watchEndSignals();
     void watchSession();
     void endNow();
