@@ -1,4 +1,4 @@
-#include "TOvcController.h"
+#include "ovc/TOvcController.h"
 
 TOvcController::TOvcController(QObject* owner)
     : QObject(owner)

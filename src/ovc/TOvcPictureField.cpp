@@ -1,4 +1,4 @@
-#include "TOvcPictureField.h"
+#include "ovc/TOvcPictureField.h"
 
 #include "private/NoCaretStyle.h"
 #include "private/PressEater.h"

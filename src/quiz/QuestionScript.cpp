@@ -1,4 +1,4 @@
-#include "QuestionScript.h"
+#include "quiz/QuestionScript.h"
 
 namespace Quiz {
 namespace {

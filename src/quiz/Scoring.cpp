@@ -1,4 +1,4 @@
-#include "Scoring.h"
+#include "quiz/Scoring.h"
 
 namespace Quiz {
 

@@ -1,6 +1,6 @@
-#include "StatusText.h"
+#include "quiz/StatusText.h"
 
-#include "QuestionScript.h"
+#include "quiz/QuestionScript.h"
 
 namespace Quiz {
 

@@ -5,7 +5,7 @@
 
 #include "FrmMainForm.h"
 
-#include "Main.h"
+#include "ui/Main.h"
 
 #include <map>
 #include <span>

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "ui/Main.h"
 
 #include "FrmMainForm.h"
 #include "quiz/QuestionScript.h"

@@ -1,6 +1,6 @@
-#include "TApplication.h"
+#include "vcl/TApplication.h"
 
-#include "TForm.h"
+#include "vcl/TForm.h"
 #include "private/Convert.h"
 #include "private/DesktopFonts.h"
 

@@ -1,4 +1,4 @@
-#include "TButton.h"
+#include "vcl/TButton.h"
 
 #include "private/Convert.h"
 #include "private/RunHandler.h"

@@ -1,4 +1,4 @@
-#include "TCheckBox.h"
+#include "vcl/TCheckBox.h"
 
 #include "private/Convert.h"
 

@@ -1,6 +1,5 @@
-#include "TControl.h"
+#include "vcl/TControl.h"
 
-#include "TForm.h"
 #include "private/Convert.h"
 
 #include <QMouseEvent>
@@ -116,10 +115,7 @@ bool TControl::pressRefused(const QMouseEvent& press, QWidget& target) const
 {
     if (press.button() != Qt::LeftButton)
         return false;
-    if (auto* form = dynamic_cast<TForm*>(m_self.window()))
-        return !form->moveFocusTo(target, Qt::MouseFocusReason);
-    target.setFocus(Qt::MouseFocusReason);
-    return false;
+    return !moveFocus(target, Qt::MouseFocusReason);
 }
 
 bool isReachable(const QWidget& widget)
@@ -140,4 +136,16 @@ TControl* owningControl(QWidget* widget)
             return control;
     }
     return nullptr;
+}
+
+bool moveFocus(QWidget& target, Qt::FocusReason reason)
+{
+    QWidget* current = target.window()->focusWidget();
+    if (current && current != &target && isReachable(*current)) {
+        TControl* from = owningControl(current);
+        if (from && from != owningControl(&target) && !from->ValidateExit())
+            return false;
+    }
+    target.setFocus(reason);
+    return true;
 }

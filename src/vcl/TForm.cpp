@@ -1,6 +1,6 @@
-#include "TForm.h"
+#include "vcl/TForm.h"
 
-#include "TApplication.h"
+#include "vcl/TApplication.h"
 #include "private/Convert.h"
 #include "private/DesktopFonts.h"
 #include "private/FrameExtents.h"
@@ -233,18 +233,6 @@ std::vector<QWidget*> TForm::tabStops() const
     return stops;
 }
 
-bool TForm::moveFocusTo(QWidget& target, Qt::FocusReason reason)
-{
-    QWidget* current = focusWidget();
-    if (current && current != &target && isReachable(*current)) {
-        TControl* from = owningControl(current);
-        if (from && from != owningControl(&target) && !from->ValidateExit())
-            return false;
-    }
-    target.setFocus(reason);
-    return true;
-}
-
 bool TForm::focusNextPrevChild(bool next)
 {
     // Qt calls this for Tab and Shift+Tab, but also to pass the focus on from
@@ -272,7 +260,7 @@ bool TForm::focusNextPrevChild(bool next)
         index = ((place - stops.begin()) + (next ? 1 : -1) + count) % count;
     QWidget* target = stops[static_cast<std::size_t>(index)];
     if (target != current)
-        moveFocusTo(*target, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        moveFocus(*target, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "TLabel.h"
+#include "vcl/TLabel.h"
 
 #include "private/Convert.h"
 

@@ -1,4 +1,4 @@
-#include "TNotebook.h"
+#include "vcl/TNotebook.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "TPanel.h"
+#include "vcl/TPanel.h"
 
 #include "private/Convert.h"
 

@@ -1,4 +1,4 @@
-#include "TRadioGroup.h"
+#include "vcl/TRadioGroup.h"
 
 #include "private/Convert.h"
 #include "private/GroupFrame.h"

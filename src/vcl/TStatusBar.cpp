@@ -1,4 +1,4 @@
-#include "TStatusBar.h"
+#include "vcl/TStatusBar.h"
 
 #include "private/Convert.h"
 #include "private/DesktopFonts.h"

@@ -2,7 +2,7 @@
 
 // Conversions between the layer's plain values and Qt's, kept in one place.
 
-#include "../System.h"
+#include "vcl/System.h"
 
 #include <QString>
 #include <Qt>

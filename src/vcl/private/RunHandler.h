@@ -7,7 +7,7 @@
 // left half changed. Without an application object there is no box to show,
 // and the fault goes on to the caller.
 
-#include "../TApplication.h"
+#include "vcl/TApplication.h"
 
 #include <exception>
 

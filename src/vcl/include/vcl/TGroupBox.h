@@ -6,8 +6,6 @@
 
 #include "TControl.h"
 
-#include "private/GroupFrame.h"
-
 #include <QGroupBox>
 
 class TGroupBox : public QGroupBox, public TControl {
@@ -19,5 +17,5 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { paintGroupFrame(*this); }
+    void paintEvent(QPaintEvent*) override;
 };

@@ -7,6 +7,8 @@
 
 #include "System.h"
 
+#include <QtCore/qnamespace.h>
+
 #include <vector>
 
 class QMouseEvent;
@@ -55,7 +57,7 @@ public:
 
     QWidget* Handle() const { return &m_self; }
 
-    // Asked by the form before the keyboard focus leaves this control for
+    // Asked (by moveFocus) before the keyboard focus leaves this control for
     // another control of the same window (Tab, Shift+Tab, a mouse press).
     // A control that refuses keeps the focus, reports the problem itself, and
     // the move that was asked for does not happen. Leaving for another window
@@ -70,8 +72,8 @@ protected:
     // page that is not on display would keep a stale size). By default it
     // places the aligned children.
     virtual void BoundsChanged();
-    // For a left mouse press on target, a widget of this control, asks the
-    // control's form to move the focus there first; true when the focused
+    // For a left mouse press on target, a widget of this control, moves the
+    // focus there first (see moveFocus); true when the focused
     // control refused to let go, and the press is then to be dropped. Other
     // buttons pass. Controls that take the focus by mouse do it this way
     // rather than by Qt's click focus, which would move the focus before
@@ -95,3 +97,8 @@ bool isReachable(const QWidget& widget);
 // The control that widget belongs to: the widget itself or, for the parts of
 // a compound control such as a radio group's items, the nearest control above.
 TControl* owningControl(QWidget* widget);
+
+// The one rule for moving the keyboard focus within a window, by Tab or by a
+// mouse press: moves it to target unless the window's focused control, being
+// another one, refuses to let go (TControl::ValidateExit). True when it moved.
+bool moveFocus(QWidget& target, Qt::FocusReason reason);

@@ -82,10 +82,6 @@ public:
     // The tab stops that can take the focus now, in the window's tab order.
     std::vector<QWidget*> tabStops() const;
 
-    // Moves the focus to target, a widget of this window, unless the focused
-    // control, being another one, refuses to let go. True when it moved.
-    bool moveFocusTo(QWidget& target, Qt::FocusReason reason);
-
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
 

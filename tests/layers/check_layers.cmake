@@ -1,0 +1,96 @@
+# Checks every #include under src/ against the layers' one-way dependencies:
+#   app -> ui -> (quiz, ovc -> vcl -> Qt)
+# A library includes its own files, the public headers (include/<lib>/) of the
+# libraries it builds on, the standard library, and Qt where it is a Qt
+# layer. A public header includes no private one. The include roots already
+# make most breaches a compile error; this also catches a path that climbs
+# out of its folder ("../../ui/...") and Qt creeping into the plain layers.
+#
+# cmake -DSOURCE_DIR=<src> -P check_layers.cmake
+
+cmake_minimum_required(VERSION 3.22)
+
+set(allowed_quiz quiz)
+set(allowed_vcl vcl)
+set(allowed_ovc ovc vcl)
+set(allowed_ui ui vcl ovc quiz)
+set(allowed_app app ui vcl)
+set(libraries quiz vcl ovc ui app)
+set(qt_layers vcl ovc app)
+
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+set(faults)
+
+# The library a file under SOURCE_DIR belongs to: its first folder.
+function(owner_of path result)
+    file(RELATIVE_PATH relative "${SOURCE_DIR}" "${path}")
+    string(REGEX MATCH "^[^/]+" library "${relative}")
+    if(relative MATCHES "^\\.\\." OR NOT library IN_LIST libraries)
+        set(library "")
+    endif()
+    set(${result} "${library}" PARENT_SCOPE)
+endfunction()
+
+function(is_public path result)
+    owner_of("${path}" library)
+    string(FIND "${path}" "${SOURCE_DIR}/${library}/include/" at)
+    if(at EQUAL 0)
+        set(${result} TRUE PARENT_SCOPE)
+    else()
+        set(${result} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+
+file(GLOB_RECURSE sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+foreach(source IN LISTS sources)
+    owner_of("${source}" from)
+    if(NOT from)
+        continue()
+    endif()
+    is_public("${source}" source_public)
+    get_filename_component(source_dir "${source}" DIRECTORY)
+    file(RELATIVE_PATH where "${SOURCE_DIR}" "${source}")
+    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "<(Q[A-Za-z]*|qdrawutil.h|Qt[A-Za-z]*/[^>]*)>")
+            if(NOT from IN_LIST qt_layers)
+                list(APPEND faults "${where}: ${from} is plain C++ but includes Qt: ${line}")
+            endif()
+            continue()
+        endif()
+        if(NOT line MATCHES "\"([^\"]+)\"")
+            continue()
+        endif()
+        set(included "${CMAKE_MATCH_1}")
+        if(EXISTS "${source_dir}/${included}")
+            # Beside the including file, or reached from it by a path.
+            get_filename_component(target "${source_dir}/${included}" ABSOLUTE)
+            owner_of("${target}" to)
+            is_public("${target}" target_public)
+        else()
+            # Through an include root: the path starts with the library's name.
+            string(REGEX MATCH "^[^/]+" to "${included}")
+            set(target_public TRUE)
+            if(NOT to IN_LIST libraries OR NOT EXISTS "${SOURCE_DIR}/${to}/include/${included}")
+                list(APPEND faults "${where}: no public header ${included}")
+                continue()
+            endif()
+        endif()
+        if(NOT to)
+            list(APPEND faults "${where}: includes ${included}, outside the libraries")
+        elseif(NOT to IN_LIST allowed_${from})
+            list(APPEND faults "${where}: ${from} may not include ${to} (${included})")
+        elseif(to STREQUAL from AND source_public AND NOT target_public)
+            list(APPEND faults "${where}: public header includes private ${included}")
+        elseif(NOT to STREQUAL from AND NOT target_public)
+            list(APPEND faults "${where}: includes ${to}'s private ${included}")
+        endif()
+    endforeach()
+endforeach()
+
+list(LENGTH sources count)
+if(faults)
+    list(JOIN faults "\n  " report)
+    message(FATAL_ERROR "Includes against the layers:\n  ${report}")
+endif()
+message(STATUS "${count} files keep to the layers")
