@@ -28,6 +28,7 @@
 namespace Quiz {
 struct Question;
 }
+class FrmMainComponents;
 
 class TFrmMain : public TForm {
 public:
@@ -92,7 +93,7 @@ public:
     int score() const { return Score; }
 
 private:
-    void bindControls();
+    void bindControls(const FrmMainComponents& components);
 
     void NextQuestion();
     void showYesNoQuestion(const Quiz::Question& question, bool pageChanges);
