@@ -6,10 +6,10 @@
 // for the fifty answers, so the instruction count is the answering alone:
 // not start-up, not the results page's Close.
 
+#include "common/QuizPlayer.h"
 #include "ui/Main.h"
 
 #include <QApplication>
-#include <QRadioButton>
 #include <QTest>
 
 #include <valgrind/callgrind.h>
@@ -22,35 +22,6 @@
 namespace {
 
 constexpr int Answers = 50;
-
-void press(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
-
-// Answers the question on display for every point its page offers.
-void answer(TFrmMain& form)
-{
-    if (form.btnOne->isVisible())
-        return press(form.btnOne);
-    const String page = form.Notebook1->ActivePage();
-    if (page == "TwoPart") {
-        press(form.rgone->ItemButton(0));
-        press(form.rgtwo->ItemButton(0));
-    } else if (page == "EditBox") {
-        press(form.RadioGroup1->ItemButton(0));
-        press(form.opf1);
-        QTest::keyClick(form.opf1, Qt::Key_End);
-        QTest::keyClick(form.opf1, Qt::Key_Backspace);
-        QTest::keyClick(form.opf1, '4');
-    } else if (page == "ThreePart") {
-        press(form.cb1);
-        press(form.cb2);
-        press(form.cb3);
-    }
-    press(form.btnthree);
-}
 
 double cpuSeconds()
 {
@@ -71,7 +42,7 @@ double playOnce()
     CALLGRIND_TOGGLE_COLLECT;
     const double start = cpuSeconds();
     for (int i = 0; i < Answers; ++i)
-        answer(form);
+        QuizPlayer::answerForEveryPoint(form);
     const double spent = cpuSeconds() - start;
     CALLGRIND_TOGGLE_COLLECT;
 

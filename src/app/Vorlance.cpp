@@ -1,6 +1,8 @@
 // The program entry: the application object creates the quiz window and
-// runs it until the window closes.
+// runs it until the window closes. --help and --version are answered first,
+// without a display.
 
+#include "InfoOptions.h"
 #include "ui/Main.h"
 #include "vcl/TApplication.h"
 
@@ -8,6 +10,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (const int status = AnswerInfoOption(argc, argv); status >= 0)
+        return status;
     if (!TApplication::DisplayAvailable()) {
         std::fputs("vorlance: no display to show the window on (DISPLAY is not set)\n", stderr);
         return 1;

@@ -1,6 +1,7 @@
 #include "ovc/TOvcPictureField.h"
 
-#include "private/NoCaretStyle.h"
+#include "private/FieldCaret.h"
+#include "private/PictureMask.h"
 #include "private/PressEater.h"
 #include "private/ScreenCentring.h"
 
@@ -10,10 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
-#include <QStyleHints>
 
 #include <algorithm>
 #include <utility>
@@ -27,21 +25,9 @@ bool isBlank(const QString& text)
 
 bool isModifierKey(int key)
 {
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-        return true;
-    default:
-        return false;
-    }
+    static constexpr int modifiers[] { Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Meta,
+        Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock };
+    return std::find(std::begin(modifiers), std::end(modifiers), key) != std::end(modifiers);
 }
 
 // The modifiers that keep a caret key a caret key: Shift extends the
@@ -65,30 +51,62 @@ TOvcPictureField::TOvcPictureField(QWidget* parent)
     setCursor(Qt::IBeamCursor);
 
     // Every edit of the field's own goes through keyPressEvent and the menu;
-    // the validator only stops what would come in another way (a middle-click
-    // paste, say) from leaving more than one admitted character.
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 \\-]?")), this));
+    // the validator and the maximum length only stop what would come in
+    // another way (a middle-click paste, say).
+    setValidator(new PictureMaskValidator(this));
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-
-    m_barCaretWidth = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
-    auto* caretless = new NoCaretStyle;
-    caretless->setParent(this);
-    setStyle(caretless);
-    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
-    m_caretBlink.setInterval(flashTime > 0 ? flashTime / 2 : 0);
-    connect(&m_caretBlink, &QTimer::timeout, this, [this] {
-        m_caretOn = !m_caretOn;
-        update();
+    m_caret = new FieldCaret(*this);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        m_exitApproved = false;
+        describe();
     });
-    connect(this, &QLineEdit::textChanged, this, [this] { m_exitApproved = false; });
     setInsertMode(false);
+}
+
+// A setting the field cannot honour stops the program: a form that asks for
+// it would not work as written.
+void TOvcPictureField::require(bool supported, const char* what) const
+{
+    if (!supported)
+        qFatal("Entry field %s: %s", qPrintable(objectName()), what);
+}
+
+void TOvcPictureField::SetController(TOvcController* controller)
+{
+    require(controller, "it needs a controller");
+}
+
+void TOvcPictureField::SetDataType(TPictureDataType value)
+{
+    require(value == pftInteger, "only the integer data type is supported");
+}
+
+void TOvcPictureField::SetPictureMask(const String& mask)
+{
+    require(mask == "i", "only picture mask \"i\" is supported");
+}
+
+void TOvcPictureField::SetMaxLength(int value)
+{
+    require(value >= 1, "a maximum length below 1 holds nothing");
+    setMaxLength(value);
 }
 
 void TOvcPictureField::SetRange(int low, int high)
 {
     m_rangeLow = low;
     m_rangeHigh = high;
+    describe();
+}
+
+void TOvcPictureField::describe()
+{
+    // Qt 6.4 tells a screen reader the content of a one-line field only as
+    // a selection, so a field entered again with its caret after the one
+    // character would be read without it: the description says it too.
+    const QString content = text().isEmpty() ? QStringLiteral("Empty.") : QStringLiteral("Holds %1.").arg(text());
+    setAccessibleDescription(content + QStringLiteral(" Takes one digit from %1 to %2.").arg(m_rangeLow).arg(m_rangeHigh));
 }
 
 void TOvcPictureField::SetAsInteger(int value)
@@ -96,21 +114,27 @@ void TOvcPictureField::SetAsInteger(int value)
     setText(QString::number(value));
 }
 
-std::int16_t TOvcPictureField::AsInteger() const
+std::optional<int> TOvcPictureField::number() const
 {
     bool isNumber = false;
     const int value = text().trimmed().toInt(&isNumber);
-    if (!isNumber || value < m_rangeLow || value > m_rangeHigh)
+    return isNumber ? std::optional(value) : std::nullopt;
+}
+
+bool TOvcPictureField::inRange(int value) const
+{
+    return value >= m_rangeLow && value <= m_rangeHigh;
+}
+
+std::int16_t TOvcPictureField::AsInteger() const
+{
+    const std::optional<int> value = number();
+    if (!value || !inRange(*value))
         return 0;
-    return static_cast<std::int16_t>(value);
+    return static_cast<std::int16_t>(*value);
 }
 
 // ---- Keys
-
-bool TOvcPictureField::isAdmitted(QChar c)
-{
-    return (c >= u'0' && c <= u'9') || c == u' ' || c == u'-';
-}
 
 void TOvcPictureField::refuseKey()
 {
@@ -122,7 +146,7 @@ void TOvcPictureField::keyPressEvent(QKeyEvent* event)
     // Whatever the key, it stops here: Enter and Esc in particular must not
     // reach the form as a button's click.
     event->accept();
-    restartCaretBlink();
+    m_caret->restart();
     if (isModifierKey(event->key()) || handleCommandKey(*event) || handleCaretKey(*event))
         return;
     const QString typed = event->text();
@@ -182,22 +206,24 @@ bool TOvcPictureField::handleCaretKey(QKeyEvent& event)
     }
 }
 
-// The one rule for a new character, typed or pasted: it replaces a selection,
-// fills an empty field, or in overtype mode replaces the character after the
-// caret. With the one position taken and nothing to replace it is refused.
+// The one rule for a new character, typed or pasted: it replaces a
+// selection, in overtype mode the character after the caret, or else goes in
+// at the caret while the field has room. With every position taken and
+// nothing to replace it is refused.
+bool TOvcPictureField::canTakeCharacter() const
+{
+    const bool overtypes = !m_insertMode && cursorPosition() < text().size();
+    return hasSelectedText() || overtypes || text().size() < maxLength();
+}
+
 void TOvcPictureField::typeCharacter(QChar c)
 {
-    if (!isAdmitted(c)) {
+    if (!admittedByMask(c) || !canTakeCharacter()) {
         refuseKey();
         return;
     }
-    if (!hasSelectedText() && !text().isEmpty()) {
-        if (m_insertMode || cursorPosition() >= text().size()) {
-            refuseKey();
-            return;
-        }
+    if (!hasSelectedText() && !m_insertMode && cursorPosition() < text().size())
         setSelection(cursorPosition(), 1);
-    }
     insert(QString(c));
 }
 
@@ -205,7 +231,7 @@ std::optional<QChar> TOvcPictureField::admittedFromClipboard() const
 {
     const QString pasted = QGuiApplication::clipboard()->text();
     for (QChar c : pasted) {
-        if (isAdmitted(c))
+        if (admittedByMask(c))
             return c;
     }
     return std::nullopt;
@@ -228,7 +254,7 @@ void TOvcPictureField::restoreContent()
 void TOvcPictureField::setInsertMode(bool value)
 {
     m_insertMode = value;
-    restartCaretBlink();
+    m_caret->restart();
 }
 
 // ---- Focus and the exit check
@@ -244,13 +270,13 @@ void TOvcPictureField::focusInEvent(QFocusEvent* event)
         m_restoreText = text();
     m_exitApproved = false;
     QLineEdit::focusInEvent(event); // Tab and Shift+Tab select the content there
-    restartCaretBlink();
+    m_caret->restart();
 }
 
 void TOvcPictureField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    m_caretBlink.stop();
+    m_caret->stop();
     if (!leavesForAnotherControl(*event))
         return;
     // The form has already checked this move through ValidateExit.
@@ -285,11 +311,10 @@ TOvcPictureField::ExitCheck TOvcPictureField::checkContent() const
 {
     if (isBlank(text()))
         return ExitCheck::Passed;
-    bool isNumber = false;
-    const int value = text().trimmed().toInt(&isNumber);
-    if (!isNumber)
+    const std::optional<int> value = number();
+    if (!value)
         return ExitCheck::NotANumber;
-    if (value < m_rangeLow || value > m_rangeHigh)
+    if (!inRange(*value))
         return ExitCheck::OutOfRange;
     return ExitCheck::Passed;
 }
@@ -361,7 +386,7 @@ void TOvcPictureField::contextMenuEvent(QContextMenuEvent* event)
     menu->addAction(QStringLiteral("Cu&t"), this, &QLineEdit::cut)->setEnabled(hasSelection);
     menu->addAction(QStringLiteral("&Copy"), this, &QLineEdit::copy)->setEnabled(hasSelection);
     menu->addAction(QStringLiteral("&Paste"), this, &TOvcPictureField::pasteAdmitted)
-        ->setEnabled(admittedFromClipboard().has_value() && (hasSelection || text().isEmpty() || !m_insertMode));
+        ->setEnabled(admittedFromClipboard().has_value() && canTakeCharacter());
     menu->addAction(QStringLiteral("&Delete"), this, &QLineEdit::del)->setEnabled(hasSelection);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Select &All"), this, &QLineEdit::selectAll)
@@ -372,44 +397,8 @@ void TOvcPictureField::contextMenuEvent(QContextMenuEvent* event)
 
 // ---- The caret
 
-void TOvcPictureField::restartCaretBlink()
-{
-    m_caretOn = true;
-    if (hasFocus() && m_caretBlink.interval() > 0)
-        m_caretBlink.start();
-    else
-        m_caretBlink.stop();
-    update();
-}
-
-// The caret's rectangle: in insert mode a bar on the caret line, in
-// overtype mode a character cell from it, over the character after the caret
-// or where the next one would go.
-QRect TOvcPictureField::caretRect() const
-{
-    // Qt's caret rectangle runs a few pixels either side of the caret line;
-    // its centre is the line.
-    const QRect around = cursorRect();
-    const int x = around.center().x() + 1;
-    if (m_insertMode)
-        return QRect(x, around.top(), m_barCaretWidth, around.height() - 1);
-    const QString after = text().mid(cursorPosition(), 1);
-    const int width = fontMetrics().horizontalAdvance(after.isEmpty() ? QStringLiteral("0") : after);
-    return QRect(x, around.top(), width, around.height() - 1);
-}
-
 void TOvcPictureField::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
-    if (!hasFocus() || !m_caretOn || (!m_insertMode && hasSelectedText()))
-        return;
-    // The block is drawn in the text colour with the character in the window
-    // colour over it, so the character stays readable under the caret.
-    const QRect caret = caretRect();
-    QPainter painter(this);
-    painter.fillRect(caret, palette().color(QPalette::Text));
-    if (!m_insertMode) {
-        painter.setPen(palette().color(QPalette::Base));
-        painter.drawText(caret, Qt::AlignLeft | Qt::AlignVCenter, text().mid(cursorPosition(), 1));
-    }
+    m_caret->paint(cursorRect(), m_insertMode);
 }

@@ -108,6 +108,20 @@ constexpr FocusControlDef focusControls[] {
     { "Label5", "opf1" },
 };
 
+// The labels that ask each page's question, naming the page to a screen
+// reader; the results page has none.
+struct PageLabelDef {
+    const char* label;
+    const char* page;
+};
+
+constexpr PageLabelDef pageLabels[] {
+    { "Label1", "Default" },
+    { "Label2", "TwoPart" },
+    { "Label6", "ThreePart" },
+    { "Label4", "EditBox" },
+};
+
 template <class Handler>
 struct EventBinding {
     const char* control;
@@ -138,16 +152,15 @@ void applyForm(TFrmMain& form)
     form.SetClientSize(281, 238);
 }
 
-TWinControl* parentOf(TFrmMain& form, const ControlDef& def)
+// Every parent comes before its children in the table. Pages are named by
+// their captions, which no other control shares.
+TWinControl* parentOf(TFrmMain& form, const ControlDef& def, const FrmMainComponents& built)
 {
     if (*def.parent == '\0')
         return &form;
     if (def.kind == Kind::Page)
-        return form.FindControl<TNotebook>(def.parent);
-    // Pages are named by their captions, which no other control shares.
-    if (TPage* page = form.FindControl<TNotebook>("Notebook1")->Page(def.parent))
-        return page;
-    return form.FindControl<TWinControl>(def.parent);
+        return built.Find<TNotebook>(def.parent);
+    return built.Find<TWinControl>(def.parent);
 }
 
 TControl* createControl(TFrmMain& form, const ControlDef& def, TWinControl* parent)
@@ -206,22 +219,23 @@ TControl* createControl(TFrmMain& form, const ControlDef& def, TWinControl* pare
     return nullptr;
 }
 
-void createControls(TFrmMain& form)
+void createControls(TFrmMain& form, FrmMainComponents& built)
 {
     // Labels take no focus and have no place in the tab order.
     std::map<TWinControl*, int> nextTabOrder;
     for (const ControlDef& def : controls) {
-        TWinControl* parent = parentOf(form, def);
+        TWinControl* parent = parentOf(form, def, built);
         TControl* control = createControl(form, def, parent);
         control->SetName(def.name);
+        built.Add(def.name, control->Handle());
         if (def.kind != Kind::Label)
             control->SetTabOrder(nextTabOrder[parent]++);
         // A page takes the size of its notebook, not bounds of its own.
         if (def.kind != Kind::Page)
             control->SetBounds(def.bounds);
         control->SetAlign(def.align);
-        if (auto* label = dynamic_cast<TLabel*>(control))
-            label->SetCaption(def.caption);
+        if (def.kind == Kind::Label)
+            static_cast<TLabel*>(control)->SetCaption(def.caption);
         if (!def.enabled)
             control->SetEnabled(false);
         // Controls start visible; only those the table hides are hidden, as
@@ -231,38 +245,44 @@ void createControls(TFrmMain& form)
     }
 }
 
-void bindFocusControls(TFrmMain& form)
+void bindFocusControls(const FrmMainComponents& built)
 {
     for (const FocusControlDef& def : focusControls)
-        form.FindControl<TLabel>(def.label)->SetFocusControl(form.FindControl<TControl>(def.control));
+        built.Find<TLabel>(def.label)->SetFocusControl(built.Find<TControl>(def.control));
+    auto* notebook = built.Find<TNotebook>("Notebook1");
+    for (const PageLabelDef& def : pageLabels)
+        notebook->Page(def.page)->SetAccessibleLabel(built.Find<TLabel>(def.label));
 }
 
 template <class Control>
-void bindClicks(TFrmMain& form, std::span<const EventBinding<ClickHandler>> bindings)
+void bindClicks(TFrmMain& form, const FrmMainComponents& built, std::span<const EventBinding<ClickHandler>> bindings)
 {
     for (const auto& binding : bindings) {
-        form.FindControl<Control>(binding.control)->OnClick = [&form, handler = binding.handler](TObject* sender) {
+        built.Find<Control>(binding.control)->OnClick = [&form, handler = binding.handler](TObject* sender) {
             (form.*handler)(sender);
         };
     }
 }
 
-void bindEvents(TFrmMain& form)
+void bindEvents(TFrmMain& form, const FrmMainComponents& built)
 {
     form.OnCreate = [&form](TObject* sender) { form.FormCreate(sender); };
     form.OnClose = [&form](TObject* sender, TCloseAction& action) { form.FormClose(sender, action); };
-    bindClicks<TButton>(form, buttonClicks);
-    bindClicks<TRadioGroup>(form, radioGroupClicks);
+    bindClicks<TButton>(form, built, buttonClicks);
+    bindClicks<TRadioGroup>(form, built, radioGroupClicks);
 }
 
 } // namespace
 
-void LoadFrmMainDefinition(TFrmMain& form)
+FrmMainComponents LoadFrmMainDefinition(TFrmMain& form)
 {
+    FrmMainComponents built(form);
     applyForm(form);
     auto* controller = new TOvcController(&form);
     controller->SetName("OvcController1");
-    createControls(form);
-    bindFocusControls(form);
-    bindEvents(form);
+    built.Add("OvcController1", controller);
+    createControls(form, built);
+    bindFocusControls(built);
+    bindEvents(form, built);
+    return built;
 }

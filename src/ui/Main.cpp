@@ -3,6 +3,7 @@
 #include "FrmMainForm.h"
 #include "quiz/QuestionScript.h"
 #include "quiz/Scoring.h"
+#include "quiz/SpokenText.h"
 #include "quiz/StatusText.h"
 
 TFrmMain* FrmMain = nullptr;
@@ -19,51 +20,50 @@ String pageOf(PageKind kind)
 TFrmMain::TFrmMain(TWinControl* owner)
     : TForm(owner)
 {
-    LoadFrmMainDefinition(*this);
-    bindControls();
+    bindControls(LoadFrmMainDefinition(*this));
     DoCreate();
 }
 
-void TFrmMain::bindControls()
+void TFrmMain::bindControls(const FrmMainComponents& components)
 {
-    StatusBar1 = FindControl<TStatusBar>("StatusBar1");
-    btnOne = FindControl<TButton>("btnOne");
-    btnTwo = FindControl<TButton>("btnTwo");
-    btnthree = FindControl<TButton>("btnthree");
-    Notebook1 = FindControl<TNotebook>("Notebook1");
-    OvcController1 = FindComponent<TOvcController>("OvcController1");
-    Panel6 = FindControl<TPanel>("Panel6");
-    Label1 = FindControl<TLabel>("Label1");
-    gbone = FindControl<TGroupBox>("gbone");
-    rgone = FindControl<TRadioGroup>("rgone");
-    Panel2 = FindControl<TPanel>("Panel2");
-    Label2 = FindControl<TLabel>("Label2");
-    gbtwo = FindControl<TGroupBox>("gbtwo");
-    rgtwo = FindControl<TRadioGroup>("rgtwo");
-    Panel1 = FindControl<TPanel>("Panel1");
-    Label3 = FindControl<TLabel>("Label3");
-    Panel5 = FindControl<TPanel>("Panel5");
-    Label6 = FindControl<TLabel>("Label6");
-    cb1 = FindControl<TCheckBox>("cb1");
-    cb2 = FindControl<TCheckBox>("cb2");
-    cb3 = FindControl<TCheckBox>("cb3");
-    GroupBox1 = FindControl<TGroupBox>("GroupBox1");
-    RadioGroup1 = FindControl<TRadioGroup>("RadioGroup1");
-    Panel3 = FindControl<TPanel>("Panel3");
-    Label4 = FindControl<TLabel>("Label4");
-    GroupBox2 = FindControl<TGroupBox>("GroupBox2");
-    Panel4 = FindControl<TPanel>("Panel4");
-    Label5 = FindControl<TLabel>("Label5");
-    opf1 = FindControl<TOvcPictureField>("opf1");
-    Panel8 = FindControl<TPanel>("Panel8");
-    Label7 = FindControl<TLabel>("Label7");
-    Label8 = FindControl<TLabel>("Label8");
-    Label9 = FindControl<TLabel>("Label9");
-    Label10 = FindControl<TLabel>("Label10");
-    Label11 = FindControl<TLabel>("Label11");
-    Label12 = FindControl<TLabel>("Label12");
-    Label13 = FindControl<TLabel>("Label13");
-    Label14 = FindControl<TLabel>("Label14");
+    StatusBar1 = components.Find<TStatusBar>("StatusBar1");
+    btnOne = components.Find<TButton>("btnOne");
+    btnTwo = components.Find<TButton>("btnTwo");
+    btnthree = components.Find<TButton>("btnthree");
+    Notebook1 = components.Find<TNotebook>("Notebook1");
+    OvcController1 = components.Find<TOvcController>("OvcController1");
+    Panel6 = components.Find<TPanel>("Panel6");
+    Label1 = components.Find<TLabel>("Label1");
+    gbone = components.Find<TGroupBox>("gbone");
+    rgone = components.Find<TRadioGroup>("rgone");
+    Panel2 = components.Find<TPanel>("Panel2");
+    Label2 = components.Find<TLabel>("Label2");
+    gbtwo = components.Find<TGroupBox>("gbtwo");
+    rgtwo = components.Find<TRadioGroup>("rgtwo");
+    Panel1 = components.Find<TPanel>("Panel1");
+    Label3 = components.Find<TLabel>("Label3");
+    Panel5 = components.Find<TPanel>("Panel5");
+    Label6 = components.Find<TLabel>("Label6");
+    cb1 = components.Find<TCheckBox>("cb1");
+    cb2 = components.Find<TCheckBox>("cb2");
+    cb3 = components.Find<TCheckBox>("cb3");
+    GroupBox1 = components.Find<TGroupBox>("GroupBox1");
+    RadioGroup1 = components.Find<TRadioGroup>("RadioGroup1");
+    Panel3 = components.Find<TPanel>("Panel3");
+    Label4 = components.Find<TLabel>("Label4");
+    GroupBox2 = components.Find<TGroupBox>("GroupBox2");
+    Panel4 = components.Find<TPanel>("Panel4");
+    Label5 = components.Find<TLabel>("Label5");
+    opf1 = components.Find<TOvcPictureField>("opf1");
+    Panel8 = components.Find<TPanel>("Panel8");
+    Label7 = components.Find<TLabel>("Label7");
+    Label8 = components.Find<TLabel>("Label8");
+    Label9 = components.Find<TLabel>("Label9");
+    Label10 = components.Find<TLabel>("Label10");
+    Label11 = components.Find<TLabel>("Label11");
+    Label12 = components.Find<TLabel>("Label12");
+    Label13 = components.Find<TLabel>("Label13");
+    Label14 = components.Find<TLabel>("Label14");
 }
 
 void TFrmMain::FormCreate(TObject*)
@@ -104,6 +104,7 @@ void TFrmMain::rgoneClick(TObject*)
     const bool unlocked = Quiz::isYes(rgone->ItemIndex());
     Label3->SetEnabled(unlocked);
     rgtwo->SetEnabled(unlocked);
+    describeBonusUnlock(*rgone, unlocked);
 }
 
 void TFrmMain::RadioGroup1Click(TObject*)
@@ -111,6 +112,13 @@ void TFrmMain::RadioGroup1Click(TObject*)
     const bool unlocked = Quiz::isYes(RadioGroup1->ItemIndex());
     Label5->SetEnabled(unlocked);
     opf1->SetEnabled(unlocked);
+    describeBonusUnlock(*RadioGroup1, unlocked);
+}
+
+void TFrmMain::describeBonusUnlock(TRadioGroup& mainPart, bool unlocked)
+{
+    // Read with the Yes that unlocks it, so a screen reader tells it there.
+    mainPart.SetItemDescription(0, unlocked ? Quiz::bonusUnlockedText() : String());
 }
 
 void TFrmMain::NextQuestion()
@@ -133,6 +141,17 @@ void TFrmMain::NextQuestion()
     case PageKind::ThreePart: showThreePartQuestion(*question); break;
     case PageKind::LastPage: showResults(); break;
     }
+    describeQuestion(*question);
+}
+
+void TFrmMain::describeQuestion(const Quiz::Question& question)
+{
+    // A screen reader tells it with the page while no control has the focus,
+    // or with the answer button that keeps it.
+    Notebook1->Page(pageOf(question.page))->SetAccessibleDescription(Quiz::pageDescription(question, Score));
+    const String about = Quiz::answerDescription(question, Score);
+    for (TButton* button : { btnOne, btnTwo, btnthree })
+        button->SetAccessibleDescription(about);
 }
 
 void TFrmMain::showYesNoQuestion(const Quiz::Question& question, bool pageChanges)

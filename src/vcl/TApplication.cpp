@@ -7,9 +7,10 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QSessionManager>
 #include <QSocketNotifier>
 
@@ -92,8 +93,7 @@ TApplication::TApplication(int& argc, char** argv)
     // The application's font stays the desktop's: the boxes and menus are
     // the desktop's dialogs, read in the face and size the user chose; each
     // form sets its own.
-    if (QFile::exists(QStringLiteral(":/MAINICON")))
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    setProgramIcon();
     watchEndSignals();
     watchSession();
 }
@@ -163,6 +163,18 @@ void TApplication::Terminate()
 void TApplication::ShowException(const String& message)
 {
     QMessageBox::critical(QApplication::activeWindow(), toQt(m_title), QString::fromLocal8Bit(message.c_str()));
+}
+
+void TApplication::setProgramIcon()
+{
+    // Read by its named format alone: left to guess, or even told the format,
+    // the reader would load every image plugin of the toolkit to ask each
+    // whether it reads the file better.
+    QImageReader reader(QStringLiteral(":/MAINICON"), "xpm");
+    reader.setAutoDetectImageFormat(false);
+    const QImage icon = reader.read();
+    if (!icon.isNull())
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
 void TApplication::watchEndSignals()

@@ -1,5 +1,6 @@
 #include "vcl/TButton.h"
 
+#include "private/AccessibleEvents.h"
 #include "private/Convert.h"
 #include "private/RunHandler.h"
 
@@ -37,8 +38,10 @@ String TButton::Caption() const
 void TButton::SetCaption(const String& text)
 {
     const QString newText = toQt(text);
-    if (newText != this->text())
-        setText(newText);
+    if (newText == this->text())
+        return;
+    setText(newText);
+    announceNameChange(*this); // the focus can stay on a button that is renamed
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)

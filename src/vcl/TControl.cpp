@@ -1,5 +1,6 @@
 #include "vcl/TControl.h"
 
+#include "private/AccessibleEvents.h"
 #include "private/Convert.h"
 
 #include <QMouseEvent>
@@ -37,6 +38,15 @@ void TControl::SetVisible(bool value)
     m_self.setVisible(value);
 }
 
+void TControl::SetAccessibleDescription(const String& text)
+{
+    const QString description = toQt(text);
+    if (description == m_self.accessibleDescription())
+        return;
+    m_self.setAccessibleDescription(description);
+    announceDescriptionChange(m_self);
+}
+
 TRect TControl::BoundsRect() const
 {
     const QRect r = m_self.geometry();
@@ -56,6 +66,8 @@ void TControl::BoundsChanged()
 
 void TControl::SetAlign(TAlign value)
 {
+    if (value == m_align)
+        return;
     m_align = value;
     if (m_self.parentWidget())
         AlignControls(*m_self.parentWidget());
@@ -63,23 +75,25 @@ void TControl::SetAlign(TAlign value)
 
 void AlignControls(QWidget& parent)
 {
+    // One look at each child: finding the control behind a widget is a
+    // cross-cast, dear enough to matter when a panel's labels refit.
+    std::vector<TControl*> fillers;
     QRect free = parent.rect();
     for (QObject* child : parent.children()) {
-        auto* control = dynamic_cast<TControl*>(child);
-        if (!control || control->Handle()->isHidden())
+        auto* control = child->isWidgetType() ? dynamic_cast<TControl*>(child) : nullptr;
+        if (!control)
             continue;
+        if (control->Align() == alClient)
+            fillers.push_back(control);
         QWidget& widget = *control->Handle();
-        if (control->Align() == alTop) {
+        if (control->Align() == alTop && !widget.isHidden()) {
             control->SetBounds({ free.left(), free.top(), free.width(), widget.height() });
             // The control may have taken a new height for its new width.
             free.setTop(free.top() + widget.height());
         }
     }
-    for (QObject* child : parent.children()) {
-        auto* control = dynamic_cast<TControl*>(child);
-        if (control && control->Align() == alClient)
-            control->SetBounds({ free.left(), free.top(), free.width(), free.height() });
-    }
+    for (TControl* control : fillers)
+        control->SetBounds({ free.left(), free.top(), free.width(), free.height() });
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "private/Convert.h"
 #include "private/FormFonts.h"
 #include "private/FrameExtents.h"
+#include "private/PagePresenter.h"
 #include "private/RunHandler.h"
 
 #include <QAccessibleWidget>
@@ -328,6 +329,16 @@ bool TForm::focusNextPrevChild(bool next)
     return true;
 }
 
+void TForm::presentPageLater()
+{
+    presentPageWhenDone(*this, m_pagePresentationPending);
+}
+
+bool TForm::holdsAccessibleFocus(const QWidget& page) const
+{
+    return pageHoldsFocus(*this, page);
+}
+
 void TForm::restoreFocus()
 {
     QWidget* target = m_lastFocus;
@@ -337,4 +348,6 @@ void TForm::restoreFocus()
     }
     if (target)
         target->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        presentPageLater(); // nothing to focus: the page holds the accessible focus
 }

@@ -1,5 +1,7 @@
 #include "vcl/TLabel.h"
 
+#include "vcl/TNotebook.h"
+
 #include "private/Convert.h"
 
 #include <QEvent>
@@ -27,6 +29,8 @@ void TLabel::SetCaption(const String& text)
     m_measuredWidth = -1;
     fitHeightToText();
     nameFocusControl();
+    if (m_namedPage)
+        m_namedPage->AccessibleNameChanged();
 }
 
 void TLabel::SetFocusControl(TControl* control)
@@ -76,9 +80,11 @@ void TLabel::fitHeightToText()
     if (!m_autoSize || Align() == alClient)
         return;
     if (width() != m_measuredWidth) {
-        // An empty caption still takes one line, as a typed one would.
+        // An empty caption still takes one line, as a typed one would, and
+        // needs no text laid out to say so.
         const int lineHeight = fontMetrics().height();
-        m_measuredHeight = wordWrap() ? std::max(heightForWidth(width()), lineHeight) : lineHeight;
+        const bool oneLine = !wordWrap() || text().isEmpty();
+        m_measuredHeight = oneLine ? lineHeight : std::max(heightForWidth(width()), lineHeight);
         m_measuredWidth = width();
     }
     if (m_measuredHeight == height())

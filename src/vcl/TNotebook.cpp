@@ -1,5 +1,12 @@
 #include "vcl/TNotebook.h"
 
+#include "vcl/TForm.h"
+#include "vcl/TLabel.h"
+#include "private/Convert.h"
+#include "private/NotebookAccessible.h"
+
+#include <QAccessible>
+
 #include <algorithm>
 #include <cctype>
 
@@ -19,10 +26,40 @@ TPage::TPage(QWidget* parent, const String& caption)
 {
 }
 
+void TPage::SetAccessibleLabel(TLabel* label)
+{
+    m_accessibleLabel = label;
+    if (label)
+        label->SetNamedPage(this);
+    presentIfShown();
+}
+
+void TPage::SetAccessibleDescription(const String& text)
+{
+    const QString description = toQt(text);
+    if (description == accessibleDescription())
+        return;
+    setAccessibleDescription(description);
+    presentIfShown();
+}
+
+void TPage::AccessibleNameChanged()
+{
+    presentIfShown();
+}
+
+void TPage::presentIfShown()
+{
+    if (auto* form = dynamic_cast<TForm*>(window()); form && isVisible())
+        form->presentPageLater();
+}
+
 TNotebook::TNotebook(QWidget* parent)
     : QStackedWidget(parent)
     , TControl(static_cast<QWidget&>(*this))
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(notebookAccessible), true);
+    Q_UNUSED(accessibleInstalled);
 }
 
 TPage* TNotebook::AddPage(const String& caption)
@@ -66,4 +103,6 @@ void TNotebook::SetActivePage(const String& name)
     if (focused && currentWidget() && currentWidget()->isAncestorOf(focused))
         focused->clearFocus();
     setCurrentWidget(page);
+    if (auto* form = dynamic_cast<TForm*>(window()))
+        form->presentPageLater();
 }

@@ -12,8 +12,9 @@
 #include <algorithm>
 
 namespace {
-// Item rows start below the room a caption line would take, as in the
-// original layout: a 57-pixel group puts its two 19-pixel items at 14 and 33.
+// Item rows start below the room a caption line would take, caption or not,
+// so that they line up with the labels the form places beside the group: a
+// 57-pixel group puts its two 19-pixel items at 14 and 33.
 constexpr int CaptionRoom = 14;
 constexpr int BottomMargin = 5;
 constexpr int SideMargin = 8;
@@ -58,6 +59,12 @@ QRadioButton* TRadioGroup::ItemButton(int index) const
     if (index < 0 || index >= ItemCount())
         return nullptr;
     return m_items[static_cast<std::size_t>(index)];
+}
+
+void TRadioGroup::SetItemDescription(int index, const String& text)
+{
+    if (QRadioButton* item = ItemButton(index))
+        item->setAccessibleDescription(toQt(text));
 }
 
 void TRadioGroup::paintEvent(QPaintEvent*)

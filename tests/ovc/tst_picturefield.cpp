@@ -2,6 +2,7 @@
 // beside it, driven with real key and mouse events.
 
 #include "common/BoxAnswerer.h"
+#include "common/WindowInput.h"
 #include "ovc/TOvcPictureField.h"
 #include "vcl/TButton.h"
 #include "vcl/TForm.h"
@@ -45,12 +46,7 @@ struct FieldWindow {
         form.move(0, 0);
     }
 
-    bool showActive()
-    {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        return QTest::qWaitForWindowActive(&form);
-    }
+    bool showActive() { return WindowInput::showActive(form); }
 
     // Into the field from the button with Shift+Tab, as a user would.
     bool tabIn()
@@ -98,6 +94,8 @@ private slots:
     void showsZeroFromCreation();
     void typedKeys_data();
     void typedKeys();
+    void maxLengthBoundsTheEntry_data();
+    void maxLengthBoundsTheEntry();
     void tabSelectsContent();
     void clickPlacesCaretAtNearerEdge_data();
     void clickPlacesCaretAtNearerEdge();
@@ -166,6 +164,42 @@ void tst_PictureField::typedKeys()
     if (!selected)
         QTest::keyClick(w.field, Qt::Key_End);
     QTest::keyClicks(w.field, keys);
+    QCOMPARE(w.field->text(), expected);
+}
+
+void tst_PictureField::maxLengthBoundsTheEntry_data()
+{
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<bool>("insertMode");
+    QTest::addColumn<QString>("keys");    // typed after Tab
+    QTest::addColumn<QString>("atStart"); // then typed after Home
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("one: a second digit refused") << 1 << false << "34" << "" << "3";
+    QTest::newRow("two: two digits") << 2 << false << "34" << "" << "34";
+    QTest::newRow("two: a third digit refused") << 2 << false << "345" << "" << "34";
+    QTest::newRow("three: sign and digits") << 3 << false << "-12" << "" << "-12";
+    QTest::newRow("two: overtype at the start") << 2 << false << "1" << "5" << "5";
+    QTest::newRow("two: insert at the start") << 2 << true << "1" << "5" << "51";
+    QTest::newRow("two full: insert refused") << 2 << true << "12" << "5" << "12";
+}
+
+void tst_PictureField::maxLengthBoundsTheEntry()
+{
+    QFETCH(int, maxLength);
+    QFETCH(bool, insertMode);
+    QFETCH(QString, keys);
+    QFETCH(QString, atStart);
+    QFETCH(QString, expected);
+    FieldWindow w;
+    w.field->SetMaxLength(maxLength);
+    QVERIFY(w.showActive());
+    QVERIFY(w.tabIn());
+    if (insertMode)
+        QTest::keyClick(w.field, Qt::Key_Insert);
+    QTest::keyClicks(w.field, keys);
+    QTest::keyClick(w.field, Qt::Key_Home);
+    QTest::keyClicks(w.field, atStart);
     QCOMPARE(w.field->text(), expected);
 }
 
@@ -505,7 +539,7 @@ void tst_PictureField::exitCheck()
     QTest::keyClick(w.field, Qt::Key_Tab);
     if (error.isEmpty()) {
         QVERIFY(w.button->hasFocus());
-        QCoreApplication::processEvents();
+        QVERIFY(answerer.noFurtherBox());
         QCOMPARE(answerer.seen().size(), 0);
     } else {
         QVERIFY(w.field->hasFocus());
@@ -561,7 +595,7 @@ void tst_PictureField::refusedExitByEveryWay()
     QVERIFY(w.field->hasFocus());
     QTRY_COMPARE(answerer.seen().size(), 1);
     QTRY_VERIFY(w.field->hasFocus());
-    QCoreApplication::processEvents();
+    QVERIFY(answerer.noFurtherBox());
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(w.field->text(), QStringLiteral("7"));
     QCOMPARE(w.clicks, 0);
@@ -579,7 +613,7 @@ void tst_PictureField::eachAttemptGivesOneBox()
         QTest::keyClick(w.field, Qt::Key_Tab);
         QTRY_COMPARE(answerer.seen().size(), attempt);
         QTRY_VERIFY(w.field->hasFocus());
-        QCoreApplication::processEvents();
+        QVERIFY(answerer.noFurtherBox());
         QCOMPARE(answerer.seen().size(), attempt);
     }
     QCOMPARE(answerer.seen().back().text, QStringLiteral("Value is not valid for this field type"));
@@ -603,7 +637,7 @@ void tst_PictureField::correctedEntryLeaves()
     QVERIFY(w.button->hasFocus());
     QCOMPARE(w.field->text(), QStringLiteral("4"));
     QCOMPARE(w.field->AsInteger(), 4);
-    QCoreApplication::processEvents();
+    QVERIFY(answerer.noFurtherBox());
     QCOMPARE(answerer.seen().size(), 1);
 }
 
@@ -633,17 +667,14 @@ void tst_PictureField::losingActivationChecksNothing()
     BoxAnswerer answerer;
     QWidget other;
     other.setGeometry(300, 300, 100, 50);
-    other.show();
-    QApplication::setActiveWindow(&other);
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    QCoreApplication::processEvents();
+    QVERIFY(WindowInput::showActive(other));
+    QVERIFY(answerer.noFurtherBox());
     QCOMPARE(answerer.seen().size(), 0);
 
-    QApplication::setActiveWindow(&w.form);
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QVERIFY(w.showActive());
     QTRY_VERIFY(w.field->hasFocus());
     QCOMPARE(w.field->text(), QStringLiteral("8"));
-    QCoreApplication::processEvents();
+    QVERIFY(answerer.noFurtherBox());
     QCOMPARE(answerer.seen().size(), 0);
 }
 
@@ -716,7 +747,7 @@ void tst_PictureField::asInteger()
     // disabled is no attempt to leave, so no box either.
     w.field->SetEnabled(false);
     QCOMPARE(int(w.field->AsInteger()), value);
-    QCoreApplication::processEvents();
+    QVERIFY(answerer.noFurtherBox());
     QCOMPARE(answerer.seen().size(), 0);
 }
 

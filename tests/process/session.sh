@@ -37,22 +37,20 @@ waitFor() {
     done
 }
 
-# An X server on the first free display from 23 on; with a dpi, the
-# desktop's font resolution is set the way desktops set it (Xft.dpi).
+# An X server on a display no other server holds; with a dpi, the desktop's
+# font resolution is set the way desktops set it (Xft.dpi). The server picks
+# the display itself and names it once it listens: a lock file in /tmp is not
+# enough to go by, as a server in another root (a chroot, a container with
+# its own /tmp) can hold a display's abstract socket without one here.
 startX() {
-    local dpi=${1:-} number
-    for number in $(seq 23 99); do
-        [ -e "/tmp/.X$number-lock" ] && continue
-        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$WORK/xvfb.log" &
-        local server=$!
-        PIDS+=($server)
-        export DISPLAY=":$number"
-        # Another server may hold the display: then ours has ended.
-        waitFor 10 sh -c "xdpyinfo >/dev/null || ! kill -0 $server" && kill -0 "$server" 2>/dev/null &&
-            xdpyinfo >/dev/null 2>&1 && break
-        unset DISPLAY
-    done
-    [ -n "${DISPLAY:-}" ] || fail "no X server started"
+    local dpi=${1:-}
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    local server=$!
+    PIDS+=($server)
+    waitFor 10 sh -c "[ -s '$WORK/display' ] || ! kill -0 $server" && [ -s "$WORK/display" ] ||
+        fail "no X server started: $(cat "$WORK/xvfb.log")"
+    export DISPLAY=":$(cat "$WORK/display")"
+    xdpyinfo >/dev/null 2>&1 || fail "the X server on $DISPLAY does not answer"
     if [ -n "$dpi" ]; then
         echo "Xft.dpi: $dpi" | xrdb -merge - || fail "xrdb"
     fi

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installing as a user would: into a prefix, with a valid menu entry that
-# names the program and its icon, and the icon in the hicolor theme.
+# names the program and its icon, the icon in the hicolor theme at every
+# size desktops ask for, the manual page, the software-centre listing and
+# the licence.
 # Usage: tst_install.sh BUILD_DIR
 set -u
 build=${1:?build directory}
@@ -23,12 +25,37 @@ grep -qx "Icon=vorlance" "$entry" || fail "menu entry icon"
 grep -q "^Categories=.*Game;" "$entry" || fail "menu entry category"
 
 svg="$prefix/share/icons/hicolor/scalable/apps/vorlance.svg"
-xpm="$prefix/share/icons/hicolor/32x32/apps/vorlance.xpm"
+grep -q "<svg" "$svg" || fail "scalable icon"
+# The hand-drawn program icon, for desktops that look for pixmaps.
+xpm="$prefix/share/pixmaps/vorlance.xpm"
 [ "$(identify -format %wx%h "$xpm")" = 32x32 ] || fail "32 x 32 icon"
 [ "$(identify -format %k "$xpm")" -le 16 ] || fail "the 32 x 32 icon has more than 16 colours"
-grep -q "<svg" "$svg" || fail "scalable icon"
+sizes=(16 22 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do
+    png="$prefix/share/icons/hicolor/${size}x$size/apps/vorlance.png"
+    [ "$(identify -format %m:%wx%h "$png")" = "PNG:${size}x$size" ] || fail "$size x $size icon: $(identify "$png" 2>&1)"
+    # Drawn, not blank: the yellow face and its black outline at every size.
+    [ "$(identify -format %k "$png")" -ge 3 ] || fail "$size x $size icon is nearly blank"
+done
+
+page="$prefix/share/man/man6/vorlance.6.gz"
+[ -f "$page" ] || fail "no manual page man6/vorlance.6.gz"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$prefix/page.txt") || fail "man: $warnings"
+[ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+for text in "humorous self-rating quiz" --help --version QT_QPA_PLATFORM Xft.dpi "EXIT STATUS" /usr/games/vorlance; do
+    grep -qF -- "$text" "$prefix/page.txt" || fail "the manual page does not mention $text"
+done
+rm "$prefix/page.txt"
+
+docs="$prefix/share/doc/vorlance"
+grep -qx "License: Expat" "$docs/copyright" || fail "copyright file"
+zcat "$docs/changelog.gz" | head -n1 | grep -q "^vorlance ($VERSION)" || fail "changelog does not start at $VERSION"
+[ -f "$prefix/share/metainfo/invalid.example.vorlance.metainfo.xml" ] || fail "no metainfo"
 
 # Nothing of the build or the tests comes along.
-extra=$(find "$prefix" -type f | grep -v -e /bin/vorlance -e /vorlance.desktop -e /vorlance.svg -e /vorlance.xpm)
+extra=$(find "$prefix" -type f | grep -v -e /bin/vorlance -e /vorlance.desktop -e /vorlance.svg -e /vorlance.xpm \
+    -e '/hicolor/[0-9]*x[0-9]*/apps/vorlance.png$' -e /man6/vorlance.6.gz -e /doc/vorlance/copyright \
+    -e /doc/vorlance/changelog.gz -e /metainfo/invalid.example.vorlance.metainfo.xml)
 [ -z "$extra" ] || fail "unexpected files installed: $extra"
+[ "$(find "$prefix" -name vorlance.png | wc -l)" -eq ${#sizes[@]} ] || fail "icons at other sizes: $(find "$prefix" -name vorlance.png)"
 echo PASS

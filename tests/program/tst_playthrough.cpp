@@ -4,44 +4,12 @@
 // sanitizer build this is also the leak check of a full session, since
 // LeakSanitizer looks at what is left when the program exits.
 
+#include "common/QuizPlayer.h"
 #include "ui/Main.h"
 #include "vcl/TApplication.h"
 
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-void click(QWidget* widget)
-{
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName() + " is not visible"));
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
-
-// Answers the question on display for every point its page offers.
-void answerForEveryPoint(TFrmMain& form)
-{
-    if (form.btnOne->isVisible())
-        return click(form.btnOne);
-    if (form.Notebook1->ActivePage() == "TwoPart") {
-        click(form.rgone->ItemButton(0));
-        click(form.rgtwo->ItemButton(0));
-    } else if (form.Notebook1->ActivePage() == "EditBox") {
-        click(form.RadioGroup1->ItemButton(0));
-        QTest::mouseClick(form.opf1, Qt::LeftButton);
-        QTest::keyClick(form.opf1, Qt::Key_End);
-        QTest::keyClick(form.opf1, Qt::Key_Backspace);
-        QTest::keyClick(form.opf1, '4');
-    } else if (form.Notebook1->ActivePage() == "ThreePart") {
-        click(form.cb1);
-        click(form.cb2);
-        click(form.cb3);
-    }
-    click(form.btnthree);
-}
-
-} // namespace
 
 class tst_Playthrough : public QObject {
     Q_OBJECT
@@ -64,7 +32,7 @@ void tst_Playthrough::playsToTheEndAndCloses()
             return Application->Terminate();
         while (form.questionNo() <= 50 && !QTest::currentTestFailed()) {
             const int before = form.questionNo();
-            answerForEveryPoint(form);
+            QuizPlayer::answerForEveryPoint(form);
             if (form.questionNo() != before + 1)
                 break;
         }
@@ -72,7 +40,7 @@ void tst_Playthrough::playsToTheEndAndCloses()
         finalScore = form.score();
         finalStatus = QString::fromStdString(form.StatusBar1->Panel(0).Text());
         if (finalQuestion == 51 && !QTest::currentTestFailed())
-            click(form.btnthree);
+            QuizPlayer::press(form.btnthree);
         else
             Application->Terminate();
     });

@@ -2,6 +2,7 @@
 
 #include "quiz/QuestionScript.h"
 #include "quiz/Scoring.h"
+#include "quiz/SpokenText.h"
 #include "quiz/StatusText.h"
 
 #include <QTest>
@@ -51,6 +52,9 @@ private slots:
     void threePartRule();
     void statusTexts_data();
     void statusTexts();
+    void spokenTexts_data();
+    void spokenTexts();
+    void resultsAreSpokenWithScoreAndEveryBand();
 };
 
 void tst_Quiz::scriptHasOneEntryPerNumber_data()
@@ -209,6 +213,49 @@ void tst_Quiz::statusTexts()
     QFETCH(QString, scoreText);
     QCOMPARE(QString::fromStdString(Quiz::questionStatusText(questionNo)), questionText);
     QCOMPARE(QString::fromStdString(Quiz::scoreStatusText(score)), scoreText);
+}
+
+void tst_Quiz::spokenTexts_data()
+{
+    QTest::addColumn<int>("questionNo");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("page");    // what the question's page tells besides its question
+    QTest::addColumn<QString>("answers"); // what its answer buttons tell
+
+    QTest::newRow("plain") << 1 << 0 << "Question 1 of 50"
+                           << "Question 1 of 50: Ever laughed at someone else's misfortune? 1 point";
+    QTest::newRow("two-part") << 50 << 3 << "Question 50 of 50. A bonus question follows."
+                              << "Question 50 of 50: Ever been arrested? 8 points. A bonus question follows.";
+    QTest::newRow("number field") << 11 << 0 << "Question 11 of 50. A bonus question follows."
+                                  << "Question 11 of 50: Do you drink regularly, at least 3 times a week? 3 points. "
+                                     "A bonus question follows.";
+    QTest::newRow("three boxes, heading ending in a colon")
+        << 46 << 0 << "Question 46 of 50. Three check boxes follow."
+        << "Question 46 of 50: Ever licked or have someone lick: Three check boxes follow.";
+}
+
+void tst_Quiz::spokenTexts()
+{
+    QFETCH(int, questionNo);
+    QFETCH(int, score);
+    QFETCH(QString, page);
+    QFETCH(QString, answers);
+    const Quiz::Question& question = *Quiz::questionAt(questionNo);
+    QCOMPARE(QString::fromStdString(Quiz::pageDescription(question, score)), page);
+    QCOMPARE(QString::fromStdString(Quiz::answerDescription(question, score)), answers);
+}
+
+void tst_Quiz::resultsAreSpokenWithScoreAndEveryBand()
+{
+    const Quiz::Question& results = *Quiz::questionAt(Quiz::ResultsStep);
+    const std::string spoken = Quiz::answerDescription(results, 137);
+    QVERIFY(spoken.starts_with("Test complete. Score: 137."));
+    std::size_t place = 0;
+    for (std::string_view band : Quiz::resultBands()) {
+        place = spoken.find(band, place);
+        QVERIFY2(place != std::string::npos, band.data());
+    }
+    QCOMPARE(Quiz::pageDescription(results, 137), spoken);
 }
 
 QTEST_GUILESS_MAIN(tst_Quiz)

@@ -64,6 +64,13 @@ private slots:
     void radioGroupsNamedByTheirQuestion();
     void numberFieldNameValueAndState();
     void checkBoxesCarryState();
+    void pageNamedByItsQuestion_data();
+    void pageNamedByItsQuestion();
+    void answerButtonsDescribedByTheQuestion_data();
+    void answerButtonsDescribedByTheQuestion();
+    void yesTellsTheBonusUnlocks_data();
+    void yesTellsTheBonusUnlocks();
+    void numberFieldDescribedByContentAndRange();
 };
 
 void tst_Accessibility::windowAndTexts_data()
@@ -207,6 +214,150 @@ void tst_Accessibility::checkBoxesCarryState()
     QVERIFY(toes->state().checked);
     QVERIFY(toes->state().focused);
     QVERIFY(!findAccessible(window, QAccessible::CheckBox, "an eyeball--1 point")->state().checked);
+}
+
+namespace {
+QAccessibleInterface* pageAccessible(QuizWindow& w, const char* page)
+{
+    return QAccessible::queryAccessibleInterface(w.form.Notebook1->Page(page));
+}
+
+QString description(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+}
+
+void tst_Accessibility::pageNamedByItsQuestion_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("name"); // the script's text, as the page's label shows it
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("focused"); // no control has the focus: the page holds it
+
+    QTest::newRow("start, Yes focused") << 1 << "Default" << "Ever laughed at someone else's misfortune? 1 point"
+                                        << "Question 1 of 50" << false;
+    QTest::newRow("two-part, No hidden") << 7 << "TwoPart" << "Ever drink enough to throw up? 4 points"
+                                         << "Question 7 of 50. A bonus question follows." << true;
+    QTest::newRow("plain after two-part, Next hidden")
+        << 8 << "Default" << "Ever wake up and not remember what you did the night before? 5 points"
+        << "Question 8 of 50" << true;
+    QTest::newRow("question 11") << 11 << "EditBox" << "Do you drink regularly, at least 3 times a week? 3 points"
+                                 << "Question 11 of 50. A bonus question follows." << true;
+    QTest::newRow("question 46") << 46 << "ThreePart" << "Ever licked or have someone lick:"
+                                 << "Question 46 of 50. Three check boxes follow." << true;
+}
+
+void tst_Accessibility::pageNamedByItsQuestion()
+{
+    QFETCH(int, question);
+    QFETCH(QString, page);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(bool, focused);
+
+    QuizWindow w;
+    QVERIFY(w.showActive());
+    w.advanceTo(question);
+    QAccessibleInterface* accessible = pageAccessible(w, qPrintable(page));
+    QCOMPARE(accessible->role(), QAccessible::Pane);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QCOMPARE(bool(accessible->state().focused), focused);
+    QCOMPARE(focusName(), focused ? QString("none") : QString("btnOne"));
+    const auto labels = accessible->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->role(), QAccessible::StaticText);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), name);
+    // The notebook itself is a mere container for a screen reader to pass.
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.form.Notebook1)->role(), QAccessible::Client);
+
+    // A control that takes the focus takes it from the page.
+    if (focused) {
+        w.key(Qt::Key_Tab);
+        QVERIFY(!accessible->state().focused);
+    }
+}
+
+void tst_Accessibility::answerButtonsDescribedByTheQuestion_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("plain") << 2 << "Question 2 of 50: Ever laughed at a physically or mentally handicapped person? 2 points";
+    QTest::newRow("two-part")
+        << 30 << "Question 30 of 50: Ever engage in anal sex? 6 points. A bonus question follows.";
+    QTest::newRow("three boxes")
+        << 46 << "Question 46 of 50: Ever licked or have someone lick: Three check boxes follow.";
+    QTest::newRow("results")
+        << 51
+        << "Test complete. Score: 0. 0-20 A life with the church is too corrupt for you. 21-40 You barely make our "
+           "scale. 41-60 Approaching normal, you aren't much fun on a date. 61-100 Normal, you use your right hand "
+           "like everyone else. 101-130 Above average, you've got a few tricks below the belt. 131-160 You're "
+           "enjoying life to the max. 161-200 You're a danger to society. Who let you out on a day pass? 200+ "
+           "You're going straight to hell.";
+}
+
+void tst_Accessibility::answerButtonsDescribedByTheQuestion()
+{
+    QFETCH(int, question);
+    QFETCH(QString, description);
+
+    QuizWindow w;
+    QVERIFY(w.showActive());
+    w.advanceTo(question);
+    for (QWidget* button : { static_cast<QWidget*>(w.form.btnOne), static_cast<QWidget*>(w.form.btnTwo),
+                             static_cast<QWidget*>(w.form.btnthree) })
+        QCOMPARE(::description(button), description);
+    // The names stay the buttons' captions.
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.form.btnthree)->text(QAccessible::Name),
+             question == 51 ? QString("Close") : QString("Next"));
+}
+
+void tst_Accessibility::yesTellsTheBonusUnlocks_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::newRow("two-part") << 7;
+    QTest::newRow("question 11") << 11;
+}
+
+void tst_Accessibility::yesTellsTheBonusUnlocks()
+{
+    QFETCH(int, question);
+
+    QuizWindow w;
+    QVERIFY(w.showActive());
+    w.advanceTo(question);
+    TRadioGroup* mainPart = question == 11 ? w.form.RadioGroup1 : w.form.rgone;
+    QRadioButton* yes = mainPart->ItemButton(0);
+    QCOMPARE(description(yes), QString());
+
+    w.key(Qt::Key_Tab);
+    w.key(Qt::Key_Up);
+    QCOMPARE(focusName(), mainPart->Name().c_str() + QString(":Yes"));
+    QCOMPARE(description(yes), QStringLiteral("The bonus question can now be answered."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(yes)->text(QAccessible::Name), QStringLiteral("Yes"));
+
+    w.key(Qt::Key_Down); // back to No: locked again, nothing to tell
+    QCOMPARE(description(yes), QString());
+}
+
+void tst_Accessibility::numberFieldDescribedByContentAndRange()
+{
+    QuizWindow w;
+    QVERIFY(w.showActive());
+    w.advanceTo(11);
+    QCOMPARE(description(w.form.opf1), QStringLiteral("Holds 0. Takes one digit from 0 to 4."));
+    w.key(Qt::Key_Tab);
+    w.key(Qt::Key_Up);
+    w.key(Qt::Key_Tab);
+    w.key(Qt::Key_7);
+    QCOMPARE(description(w.form.opf1), QStringLiteral("Holds 7. Takes one digit from 0 to 4."));
+    w.key(Qt::Key_Backspace);
+    QCOMPARE(description(w.form.opf1), QStringLiteral("Empty. Takes one digit from 0 to 4."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.form.opf1)->text(QAccessible::Name),
+             QStringLiteral("Bonus: 1 point for each additionnal day (max 7 points)"));
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -2,6 +2,7 @@
 // boxes, and what the status bar and the pages show in return.
 
 #include "QuizDriver.h"
+#include "common/QuizPlayer.h"
 
 #include <QTest>
 
@@ -113,17 +114,12 @@ void tst_FrmMain::wholeRun()
     ShownWindow window;
     TFrmMain& form = window.form;
     while (form.questionNo() <= 50) {
-        const String page = form.Notebook1->ActivePage();
-        if (page == "Default")
-            give(form, yes ? Answer::Yes : Answer::No);
-        else if (page == "TwoPart")
-            give(form, yes ? Answer::MainAndBonus : Answer::NothingTicked);
-        else if (page == "EditBox")
-            give(form, yes ? Answer::DaysFour : Answer::NothingTicked);
+        const int before = form.questionNo();
+        if (yes)
+            QuizPlayer::answerForEveryPoint(form);
         else
-            give(form, yes ? Answer::AllBoxes : Answer::NothingTicked);
-        if (QTest::currentTestFailed())
-            return;
+            pass(form);
+        QCOMPARE(form.questionNo(), before + 1);
     }
     QCOMPARE(form.Notebook1->ActivePage(), "LastPage");
     QCOMPARE(panelText(form, 1), finalScore);

@@ -28,9 +28,7 @@ private slots:
 void tst_NumberField::outOfRangeStopsNextUntilCorrected()
 {
     TFrmMain form(nullptr);
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(WindowInput::showActive(form));
     QuizDriver::advanceTo(form, 11);
     QCOMPARE(panelText(form, 0), "Question 11 of 50");
     QCOMPARE(panelText(form, 1), "Score: 0");
@@ -52,15 +50,14 @@ void tst_NumberField::outOfRangeStopsNextUntilCorrected()
     QTest::mouseClick(form.btnthree, Qt::LeftButton);
     QCOMPARE(panelText(form, 0), "Question 12 of 50");
     QCOMPARE(panelText(form, 1), "Score: 7");
+    QVERIFY(answerer.noFurtherBox());
     QCOMPARE(answerer.texts().size(), 1);
 }
 
 void tst_NumberField::outOfRangeStopsClickOnRadioItem()
 {
     TFrmMain form(nullptr);
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(WindowInput::showActive(form));
     QuizDriver::advanceTo(form, 11);
     QTest::mouseClick(form.RadioGroup1->ItemButton(0), Qt::LeftButton);
     QuizDriver::setField(form.opf1, "-");

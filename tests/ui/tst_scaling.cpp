@@ -6,11 +6,10 @@
 // through by its own buttons, one page after the other.
 
 #include "QuizDriver.h"
+#include "common/TextFit.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QStyle>
-#include <QStyleOption>
 #include <QTest>
 
 class TestScaling : public QObject {
@@ -37,19 +36,10 @@ void TestScaling::everyTextFits_data()
 
 bool TestScaling::checkFits(const QWidget& control, const QRect& room, const QString& text, int flags)
 {
-    QFont font = control.font();
-    font.setPointSizeF(font.pixelSize() * m_ratio * 72.0 / 96.0);
-    const QRectF scaledRoom(0, 0, room.width() * m_ratio, room.height() * m_ratio);
-    const QRectF needed = QFontMetricsF(font).boundingRect(scaledRoom, flags, text);
-    if (needed.width() <= scaledRoom.width() && needed.height() <= scaledRoom.height())
-        return true;
-    m_failures << QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
-                      .arg(control.objectName(), text)
-                      .arg(needed.width())
-                      .arg(needed.height())
-                      .arg(scaledRoom.width())
-                      .arg(scaledRoom.height());
-    return false;
+    const QString problem = TextFit::problem(control, room, text, flags, m_ratio);
+    if (!problem.isEmpty())
+        m_failures << problem;
+    return problem.isEmpty();
 }
 
 void TestScaling::checkPage(TFrmMain& form)
@@ -62,18 +52,14 @@ void TestScaling::checkPage(TFrmMain& form)
     for (TCheckBox* box : { form.cb1, form.cb2, form.cb3 }) {
         if (!box->isVisible())
             continue;
-        QStyleOptionButton option;
-        option.initFrom(box);
-        checkFits(*box, box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box), box->text(),
+        checkFits(*box, TextFit::contentsRoom(*box, QStyle::SE_CheckBoxContents), box->text(),
                   Qt::AlignLeft | Qt::AlignVCenter);
     }
     for (TButton* button : { form.btnOne, form.btnTwo, form.btnthree }) {
         if (!button->isVisible())
             continue;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        checkFits(*button, button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button),
-                  button->text(), Qt::AlignCenter);
+        checkFits(*button, TextFit::contentsRoom(*button, QStyle::SE_PushButtonContents), button->text(),
+                  Qt::AlignCenter);
     }
     for (int i = 0; i < form.StatusBar1->PanelCount(); ++i) {
         const QLabel& panel = *form.StatusBar1->Panel(i).Handle();

@@ -5,16 +5,14 @@
 // VORLANCE_SOAK_EVENTS the number of events; every failure names the seed and
 // the event, so `VORLANCE_SOAK_SEED=<seed> ./tst_soak` replays it.
 
+#include "common/BoxAnswerer.h"
+#include "common/WindowInput.h"
 #include "ui/Main.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <deque>
@@ -128,72 +126,14 @@ const QStringList& fieldErrors()
     return texts;
 }
 
-// Presses OK on whatever modal box is up. The number field's error box runs
-// its own event loop inside the event that opened it, so a short repeating
-// timer reaches it there; a box that does not block is dismissed the same way
-// before the next event. Each box seen is checked for its title and text.
-class BoxDismisser {
-public:
-    BoxDismisser()
-    {
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { dismissOpenBox(); });
-        m_timer.start();
-    }
-
-    // Dismisses the box on display, if any; returns whether there was one.
-    bool dismissOpenBox()
-    {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box)
-            return false;
-        ++m_boxes;
-        ++m_boxesThisEvent;
-        checkBox(*box);
-        if (QAbstractButton* ok = okButton(*box))
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else
-            box->close();
-        return true;
-    }
-
-    void startEvent()
-    {
-        m_boxesThisEvent = 0;
-    }
-    int boxesThisEvent() const { return m_boxesThisEvent; }
-    int boxes() const { return m_boxes; }
-    // What was wrong with a box seen since the last call, if anything.
-    QString takeFault() { return std::exchange(m_fault, QString()); }
-
-private:
-    static QAbstractButton* okButton(QWidget& box)
-    {
-        for (QAbstractButton* button : box.findChildren<QAbstractButton*>())
-            if (button->isVisible() && button->text().remove('&') == "OK")
-                return button;
-        return nullptr;
-    }
-
-    void checkBox(QWidget& box)
-    {
-        QStringList texts;
-        if (auto* message = qobject_cast<QMessageBox*>(&box))
-            texts << message->text();
-        for (QLabel* label : box.findChildren<QLabel*>())
-            texts << label->text();
-        const bool knownText = std::any_of(texts.begin(), texts.end(),
-            [](const QString& text) { return fieldErrors().contains(text); });
-        if (box.windowTitle() != "Error" || !knownText || !okButton(box))
-            m_fault = QString("unexpected modal box titled \"%1\" saying \"%2\"")
-                          .arg(box.windowTitle(), texts.join(" / "));
-    }
-
-    QTimer m_timer;
-    int m_boxes = 0;
-    int m_boxesThisEvent = 0;
-    QString m_fault;
-};
+// What is wrong with a box the soak saw, if anything: the only boxes the
+// quiz brings up are the number field's error boxes.
+QString unexpectedBox(const BoxAnswerer::Seen& box)
+{
+    if (box.title == "Error" && fieldErrors().contains(box.text) && box.buttons.contains("OK"))
+        return {};
+    return QString("unexpected modal box titled \"%1\" saying \"%2\"").arg(box.title, box.text);
+}
 
 // One random event and where it went.
 struct Event {
@@ -289,9 +229,7 @@ std::unique_ptr<QPointer<TFrmMain>> openWindow()
 {
     auto window = std::make_unique<QPointer<TFrmMain>>(new TFrmMain(nullptr));
     TFrmMain* form = *window;
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form))
+    if (!WindowInput::showActive(*form))
         qWarning("quiz window did not become active");
     return window;
 }
@@ -362,7 +300,10 @@ void tst_Soak::randomUseKeepsTheQuizSound()
     const auto seed = static_cast<quint32>(environmentNumber("VORLANCE_SOAK_SEED", DefaultSeed));
     const int events = environmentNumber("VORLANCE_SOAK_EVENTS", DefaultEvents);
     Player player(seed);
-    BoxDismisser dismisser;
+    // The number field's error box runs its own event loop inside the event
+    // that opened it, where the answerer's timer reaches it; a box that does
+    // not block is answered the same way before the next event.
+    BoxAnswerer answerer;
     std::deque<QString> recent; // the last few events, for the failure message
 
     auto window = openWindow();
@@ -376,8 +317,8 @@ void tst_Soak::randomUseKeepsTheQuizSound()
         TFrmMain& form = **window;
         const AnswerState answer = AnswerState::of(form);
         const QWidget* closeButton = form.btnthree; // the form may be gone after the event
-        dismisser.startEvent();
-        const Event event = dismisser.dismissOpenBox()
+        const qsizetype boxesBefore = answerer.seen().size();
+        const Event event = answerer.answerOpenBox()
             ? Event { "OK on the open box", nullptr, false }
             : player.next(form);
         QCoreApplication::processEvents();
@@ -389,9 +330,12 @@ void tst_Soak::randomUseKeepsTheQuizSound()
                 .arg(seed).arg(i + 1).arg(events).arg(event.description, what, QStringList(recent.begin(), recent.end()).join(", "));
         };
 
-        const QString boxFault = dismisser.takeFault();
-        QVERIFY2(boxFault.isEmpty(), qPrintable(fail(boxFault)));
-        QVERIFY2(dismisser.boxesThisEvent() <= 1, qPrintable(fail(QString("%1 boxes for one event").arg(dismisser.boxesThisEvent()))));
+        const qsizetype boxesThisEvent = answerer.seen().size() - boxesBefore;
+        for (qsizetype b = boxesBefore; b < answerer.seen().size(); ++b) {
+            const QString boxFault = unexpectedBox(answerer.seen().at(b));
+            QVERIFY2(boxFault.isEmpty(), qPrintable(fail(boxFault)));
+        }
+        QVERIFY2(boxesThisEvent <= 1, qPrintable(fail(QString("%1 boxes for one event").arg(boxesThisEvent))));
 
         // Close on the results page ends this window; carry on with a new one.
         if (window->isNull() || !(*window)->isVisible()) {
@@ -424,7 +368,7 @@ void tst_Soak::randomUseKeepsTheQuizSound()
     }
     closeWindow(*window);
     qInfo("seed %u: %d events, %d answers, %d playthroughs to Close, %d error boxes",
-        seed, events, advances, playthroughs, dismisser.boxes());
+        seed, events, advances, playthroughs, int(answerer.seen().size()));
     QVERIFY2(advances > 0, qPrintable(QString("seed %1: %2 events never answered a question").arg(seed).arg(events)));
 }
 

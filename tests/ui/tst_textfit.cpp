@@ -3,62 +3,42 @@
 // button captions, both status panels at their longest and all eight bands.
 
 #include "QuizDriver.h"
+#include "common/TextFit.h"
 
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace QuizDriver;
 
 namespace {
 
+const int Wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
 QString fitProblem(const QLabel* label)
 {
-    const QFontMetrics metrics(label->font());
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect room = label->contentsRect();
-    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), flags, label->text());
-    if (needed.width() <= room.width() && needed.height() <= room.height())
-        return {};
-    return QString("%1 needs %2x%3, has %4x%5: \"%6\"")
-        .arg(label->objectName())
-        .arg(needed.width()).arg(needed.height())
-        .arg(room.width()).arg(room.height())
-        .arg(label->text());
+    return TextFit::problem(*label, label->contentsRect(), label->text(),
+        label->wordWrap() ? Wrapped : Qt::AlignLeft | Qt::AlignTop);
 }
 
 // The room a check box or radio item leaves beside its mark.
 QString fitProblem(const QAbstractButton* button, QStyle::SubElement contents)
 {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const QRect room = button->style()->subElementRect(contents, &option, button);
-    const QFontMetrics metrics(button->font());
-    const QSize needed(metrics.horizontalAdvance(button->text()), metrics.height());
-    if (needed.width() <= room.width() && needed.height() <= room.height())
-        return {};
-    return QString("\"%1\" needs %2x%3 beside its mark, has %4x%5")
-        .arg(button->text()).arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+    return TextFit::problem(*button, TextFit::contentsRoom(*button, contents), button->text(),
+        Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// A button's caption keeps the style's margin clear on either side.
 QString fitProblem(const QPushButton* button)
 {
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-    const QFontMetrics metrics(button->font());
-    if (metrics.horizontalAdvance(button->text()) + 2 * margin <= button->width()
-        && metrics.height() <= button->height())
-        return {};
-    return QString("button \"%1\" too narrow").arg(button->text());
+    return TextFit::problem(*button, button->rect().adjusted(margin, 0, -margin, 0), button->text(), Qt::AlignCenter);
 }
 
+// A status text keeps the panel's indent clear on either side.
 QString fitProblem(const QLabel* panel, const QString& text)
 {
-    const QFontMetrics metrics(panel->font());
-    const int room = panel->contentsRect().width() - 2 * panel->indent();
-    if (metrics.horizontalAdvance(text) <= room && metrics.height() <= panel->contentsRect().height())
-        return {};
-    return QString("status text \"%1\" needs %2, panel has %3").arg(text).arg(metrics.horizontalAdvance(text)).arg(room);
+    const int indent = panel->indent();
+    return TextFit::problem(*panel, panel->contentsRect().adjusted(indent, 0, -indent, 0), text, Qt::AlignLeft);
 }
 
 } // namespace

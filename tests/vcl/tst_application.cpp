@@ -1,6 +1,7 @@
 // The application object: its title, taken from the executable's name, and
 // what happens when an event handler fails unexpectedly.
 
+#include "common/BoxAnswerer.h"
 #include "vcl/TApplication.h"
 #include "vcl/TButton.h"
 #include "vcl/TForm.h"
@@ -62,34 +63,21 @@ void TestApplication::faultInHandlerIsReportedAndTheProgramGoesOn()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    // The error box is modal: read and dismiss it from the event loop it runs.
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->accept();
-    });
-    watcher.start(10);
-
+    BoxAnswerer answerer;
     QTest::mouseClick(&button, Qt::LeftButton);
-    QTRY_COMPARE(caption, QStringLiteral("tst_application"));
-    QCOMPARE(text, QStringLiteral("The handler broke"));
-    QCOMPARE(icon, QMessageBox::Critical);
+    QTRY_COMPARE(answerer.seen().size(), 1);
+    const BoxAnswerer::Seen& box = answerer.seen().front();
+    QCOMPARE(box.title, QStringLiteral("tst_application"));
+    QCOMPARE(box.text, QStringLiteral("The handler broke"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(clicks, 1);
 
     // The button and the program still work.
-    caption.clear();
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks, 2);
     QVERIFY(form.isVisible());
-    QVERIFY(caption.isEmpty());
+    QVERIFY(answerer.noFurtherBox());
+    QCOMPARE(answerer.seen().size(), 1);
 }
 
 void TestApplication::boxesTakeTheDesktopsFontAndTheFormKeepsItsFace_data()

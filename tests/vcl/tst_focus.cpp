@@ -353,13 +353,10 @@ void tst_Focus::reactivationRestoresFocus()
 
     QWidget other;
     other.setGeometry(0, 0, 50, 50);
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(WindowInput::showActive(other));
     apply(w, changeWhileAway);
 
-    w.form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QVERIFY(WindowInput::showActive(w.form));
     QCOMPARE(focusName(), restored);
 }
 

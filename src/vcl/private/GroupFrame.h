@@ -1,8 +1,8 @@
 #pragma once
 
-// The etched frame of a group box, drawn the classic way: the toolkit's own
-// style tints the inside of a group box, so the panels and opaque labels in it
-// would stand out as lighter patches. The frame's top sits half a text line
+// The etched frame of a group box, drawn as a plain etched line: the
+// toolkit's own style tints the inside of a group box, so the panels and
+// opaque labels in it would stand out as lighter patches. The frame's top sits half a text line
 // down, where a caption would run through it.
 
 #include <QPainter>

@@ -1,14 +1,12 @@
 #pragma once
 
-// The entry-field controller: a non-visual object on the form that holds the
-// keyboard command tables its fields use. Only the "Default" table is ever
-// active; "WordStar" and "Grid" are present by name but never consulted.
+// The entry-field controller: a non-visual component of the form that its
+// entry fields are bound to. Its one keyboard command table, the default one,
+// is built into the fields (see TOvcPictureField), so it holds nothing else.
 
 #include "vcl/System.h"
 
 #include <QObject>
-
-#include <vector>
 
 class TOvcController : public QObject {
 public:
@@ -16,10 +14,4 @@ public:
 
     String Name() const;
     void SetName(const String& name);
-
-    const std::vector<String>& CommandTables() const { return m_tables; }
-    String ActiveCommandTable() const { return m_tables.front(); }
-
-private:
-    std::vector<String> m_tables { "Default", "WordStar", "Grid" };
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-// A picture-mask entry field on a QLineEdit, bound to a TOvcController. It
-// emulates the one-character integer field the program uses: picture mask
-// "i" admits the digits, the space and the minus sign; a permitted range is
+// A picture-mask entry field on a QLineEdit, bound to a TOvcController: an
+// integer field whose picture mask "i" admits the digits, the space and the
+// minus sign, up to MaxLength characters; a permitted range is
 // checked only when the focus moves from the field to another control of the
 // same window, and a failed check keeps the focus in the field and reports
 // the problem in a modal error box. AsInteger gives the content's value when
@@ -13,34 +13,40 @@
 // starting mode, a block caret) and insert (a thin bar); Ctrl+Z and
 // Alt+Backspace restore what the field held when it received the focus; the
 // usual cut, copy, paste and select-all keys work. Every other key, Enter and
-// Esc included, is refused with the system beep. The pack's lenient checking
-// mode and its error colours, other data types, longer pictures, the WordStar
-// and Grid key tables and Epoch/TrimBlanks are not emulated.
+// Esc included, is refused with the system beep.
+//
+// The settings say what the field does. It takes only what it can honour,
+// and stops the program on anything else, as a form asking for it could not
+// work: the integer data type, picture mask "i", a controller (whose one key
+// table is the one above). It has no other data types or masks, and no mode
+// that lets an invalid entry leave the field marked in error colours: the
+// program needs none of them.
+//
+// To assistive technology the field is described by its content and range
+// ("Holds 7. Takes one digit from 0 to 4."), the one-character picture being
+// the program's only.
 
 #include "TOvcController.h"
 #include "vcl/TControl.h"
 
 #include <QLineEdit>
-#include <QTimer>
 
 #include <cstdint>
 #include <optional>
 
 enum TPictureDataType { pftInteger };
 
+class FieldCaret;
+
 class TOvcPictureField : public QLineEdit, public TControl {
 public:
     explicit TOvcPictureField(QWidget* parent);
 
-    void SetController(TOvcController* controller) { m_controller = controller; }
-    TOvcController* Controller() const { return m_controller; }
-
-    void SetDataType(TPictureDataType value) { m_dataType = value; }
-    void SetPictureMask(const String& mask) { m_pictureMask = mask; }
-    void SetMaxLength(int value) { setMaxLength(value); }
+    void SetController(TOvcController* controller);
+    void SetDataType(TPictureDataType value);
+    void SetPictureMask(const String& mask);
+    void SetMaxLength(int value);
     void SetRange(int low, int high);
-    int RangeLow() const { return m_rangeLow; }
-    int RangeHigh() const { return m_rangeHigh; }
 
     void SetAsInteger(int value);
     std::int16_t AsInteger() const;
@@ -62,17 +68,21 @@ protected:
 private:
     enum class ExitCheck { Passed, OutOfRange, NotANumber };
 
-    static bool isAdmitted(QChar c);
     static void refuseKey();
+    void require(bool supported, const char* what) const;
 
     bool handleCommandKey(QKeyEvent& event);
     bool handleCaretKey(QKeyEvent& event);
+    bool canTakeCharacter() const;
     void typeCharacter(QChar c);
     std::optional<QChar> admittedFromClipboard() const;
     void pasteAdmitted();
     void restoreContent();
     void setInsertMode(bool value);
+    void describe();
 
+    std::optional<int> number() const; // the content read as a number, blanks around it allowed
+    bool inRange(int value) const;
     ExitCheck checkContent() const;
     bool leavesForAnotherControl(const QFocusEvent& event) const;
     bool acceptExit();
@@ -80,12 +90,6 @@ private:
     void reportInvalid(ExitCheck result);
     void takeFocusBack();
 
-    void restartCaretBlink();
-    QRect caretRect() const;
-
-    TOvcController* m_controller = nullptr;
-    TPictureDataType m_dataType = pftInteger;
-    String m_pictureMask = "i";
     int m_rangeLow = 0;
     int m_rangeHigh = 0;
 
@@ -94,7 +98,5 @@ private:
     bool m_exitApproved = false;  // ValidateExit passed; the focus-out that follows needs no second check
     bool m_reportPending = false; // an error box is on its way or up
     bool m_retakingFocus = false; // focus comes back after a refused exit, not a new visit
-    int m_barCaretWidth = 1;
-    bool m_caretOn = false;
-    QTimer m_caretBlink;
+    FieldCaret* m_caret = nullptr;
 };

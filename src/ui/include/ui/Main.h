@@ -28,6 +28,7 @@
 namespace Quiz {
 struct Question;
 }
+class FrmMainComponents;
 
 class TFrmMain : public TForm {
 public:
@@ -92,7 +93,7 @@ public:
     int score() const { return Score; }
 
 private:
-    void bindControls();
+    void bindControls(const FrmMainComponents& components);
 
     void NextQuestion();
     void showYesNoQuestion(const Quiz::Question& question, bool pageChanges);
@@ -105,6 +106,8 @@ private:
     void ResetTwoPart();
     void ScoreEditBox();
     void ScoreThreePart();
+    void describeQuestion(const Quiz::Question& question);
+    void describeBonusUnlock(TRadioGroup& mainPart, bool unlocked);
 
     int QuestionNo = 0;
     int Score = 0;

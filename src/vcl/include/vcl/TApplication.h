@@ -5,7 +5,7 @@
 // becomes the main form, and closing it ends the program. The title is the
 // executable's file name cut at its first dot, lower case after the first
 // character; the program never sets it. The program icon is the executable's
-// resource ":/MAINICON", if it has one. The window opens on X11 wherever
+// resource ":/MAINICON", an XPM image, if it has one. The window opens on X11 wherever
 // there is an X display, XWayland included, unless the user chose a platform
 // (see PlatformChoice.h). The application's font is the desktop's, for the
 // boxes and menus; the forms set their own.
@@ -35,9 +35,9 @@ public:
     // Runs the platform's initialisation hook; none is installed.
     void Initialize() {}
 
-    // Creates a form of class T. Like the original platform, it stores the
-    // new form in reference before building it, so code run while the form is
-    // built already finds it there.
+    // Creates a form of class T. The new form is stored in reference before
+    // it is built, so code run while the form is built (its OnCreate handler,
+    // say) already finds it there, as a form's code may expect.
     template <class T>
     void CreateForm(T*& reference)
     {
@@ -81,6 +81,7 @@ private:
     void beginFormBuild();
     void endFormBuild();
     void registerForm(TForm& form);
+    void setProgramIcon();
     void watchEndSignals();
     void watchSession();
     void endNow();

@@ -34,6 +34,10 @@ public:
     bool Visible() const;
     void SetVisible(bool value);
 
+    // What a screen reader tells of the control besides its name; a change
+    // while the control has the focus is told at once.
+    void SetAccessibleDescription(const String& text);
+
     TRect BoundsRect() const;
     void SetBounds(const TRect& bounds);
 

@@ -30,7 +30,10 @@
 // - Each activation of the window gives the focus back to the control that
 //   had it when the window was left, if it can still take it; otherwise, and
 //   at the first activation, to the first stop of the cycle.
-// To assistive technology the form is a window named by its caption.
+// To assistive technology the form is a window named by its caption. While
+// no control has the focus, the notebook page on display holds the
+// accessible focus, so a screen reader tells the page that came instead of
+// the control that went (see PagePresenter).
 // The window handles no keys of its own: Enter, Space and the arrow keys are
 // the business of the focused control, and Esc does nothing. The arrow keys
 // on a push button or check box, which Qt turns into a focus move, walk the
@@ -44,6 +47,13 @@
 #include <optional>
 #include <set>
 
+// What closing a form does, as its OnClose handler decides (caHide unless it
+// says otherwise): caNone keeps the window open; caHide hides it; caMinimize
+// minimises it instead. caFree hides it as caHide does and leaves destroying
+// the form to its owner, as for any widget: the code that made it, or for the
+// main form the application object, which destroys it as the program ends
+// (a form destroying itself would pull it from under its owner). Whatever
+// the action but caNone, closing the main form ends the program.
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TFormBorderStyle { bsSizeable, bsSingle };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize };
@@ -88,6 +98,11 @@ public:
     // The tab stops that can take the focus now, in the window's tab order.
     std::vector<QWidget*> tabStops() const;
 
+    // Presents the page on display to a screen reader once the event being
+    // handled is done, while no control has the focus (see PagePresenter).
+    void presentPageLater();
+    bool holdsAccessibleFocus(const QWidget& page) const;
+
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
 
@@ -125,4 +140,5 @@ private:
     bool m_awaitingMaximised = false; // asked to be maximised again, not yet grown
     QSize m_clientSize;
     QPointer<QWidget> m_lastFocus; // focused when the window was last left
+    bool m_pagePresentationPending = false;
 };

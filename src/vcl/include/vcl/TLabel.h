@@ -9,10 +9,14 @@
 // accessible name follows the label's caption, so a screen reader announces
 // a nameless radio group or entry field by its question. Without ampersands
 // in captions there is no accelerator key to move the focus there.
+// A label can also name a notebook page (TPage::SetAccessibleLabel), which
+// is then presented again to a screen reader whenever the caption changes.
 
 #include "TControl.h"
 
 #include <QLabel>
+
+class TPage;
 
 class TLabel : public QLabel, public TControl {
 public:
@@ -30,6 +34,8 @@ public:
     TControl* FocusControl() const { return m_focusControl; }
     void SetFocusControl(TControl* control);
 
+    void SetNamedPage(TPage* page) { m_namedPage = page; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void BoundsChanged() override;
@@ -44,4 +50,5 @@ private:
     int m_measuredWidth = -1;
     int m_measuredHeight = 0;
     TControl* m_focusControl = nullptr;
+    TPage* m_namedPage = nullptr;
 };

@@ -6,11 +6,18 @@
 // or a name that matches no page, changes nothing. Switching pages keeps the
 // state of every control on every page and moves the keyboard focus nowhere:
 // a focus on the page that goes away is lost with it (see TForm).
+//
+// To assistive technology a page is a panel named by its AccessibleLabel,
+// the label that asks its question, and described by AccessibleDescription.
+// The form presents the page on display to a screen reader when it comes on
+// display and whenever its name or description changes (see PagePresenter).
 
 #include "TControl.h"
 
 #include <QStackedWidget>
 #include <QWidget>
+
+class TLabel;
 
 class TPage : public QWidget, public TControl {
 public:
@@ -18,8 +25,17 @@ public:
 
     String Caption() const { return m_caption; }
 
+    TLabel* AccessibleLabel() const { return m_accessibleLabel; }
+    void SetAccessibleLabel(TLabel* label);
+    void SetAccessibleDescription(const String& text);
+    // Run by the label when its caption changes.
+    void AccessibleNameChanged();
+
 private:
+    void presentIfShown();
+
     String m_caption;
+    TLabel* m_accessibleLabel = nullptr;
 };
 
 class TNotebook : public QStackedWidget, public TControl {

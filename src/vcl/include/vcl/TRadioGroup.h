@@ -36,6 +36,9 @@ public:
     // The radio button that shows the item, for tests and focus handling.
     QRadioButton* ItemButton(int index) const;
 
+    // What a screen reader tells of an item besides its text and state.
+    void SetItemDescription(int index, const String& text);
+
     void appendTabStops(std::vector<QWidget*>& stops) const override;
 
     TNotifyEvent OnClick;
