@@ -18,11 +18,6 @@
 
 namespace {
 
-bool isBlank(const QString& text)
-{
-    return text.trimmed().isEmpty();
-}
-
 bool isModifierKey(int key)
 {
     static constexpr int modifiers[] { Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Meta,
@@ -309,7 +304,7 @@ bool TOvcPictureField::ValidateExit()
 
 TOvcPictureField::ExitCheck TOvcPictureField::checkContent() const
 {
-    if (isBlank(text()))
+    if (text().trimmed().isEmpty())
         return ExitCheck::Passed;
     const std::optional<int> value = number();
     if (!value)

@@ -21,6 +21,7 @@ public:
         QMessageBox::Icon icon;
         QStringList buttons;
         bool centredOnScreen;
+        QFont font;
     };
 
     BoxAnswerer()
@@ -66,7 +67,7 @@ public:
 private:
     static Seen describe(QWidget& box)
     {
-        Seen seen { box.windowTitle(), {}, QMessageBox::NoIcon, {}, false };
+        Seen seen { box.windowTitle(), {}, QMessageBox::NoIcon, {}, false, box.font() };
         if (auto* message = qobject_cast<QMessageBox*>(&box)) {
             seen.text = message->text();
             seen.icon = message->icon();

@@ -104,17 +104,11 @@ void TestApplication::boxesTakeTheDesktopsFontAndTheFormKeepsItsFace()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QFont boxFont;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxFont = box->font();
-            box->accept();
-        }
-    });
-    watcher.start(10);
+    BoxAnswerer answerer;
     Application->ShowException("A fault");
     QApplication::setFont(before);
+    QCOMPARE(answerer.seen().size(), 1);
+    const QFont boxFont = answerer.seen().front().font;
 
     QCOMPARE(boxFont.family(), desktop.family());
     QCOMPARE(boxFont.pointSize(), desktop.pointSize());
