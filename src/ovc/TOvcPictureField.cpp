@@ -52,10 +52,7 @@ TOvcPictureField::TOvcPictureField(QWidget* parent)
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     m_caret = new FieldCaret(*this);
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        m_exitApproved = false;
-        describe();
-    });
+    connect(this, &QLineEdit::textChanged, this, [this] { m_exitApproved = false; describe(); });
     setInsertMode(false);
 }
 
@@ -86,6 +83,7 @@ void TOvcPictureField::SetMaxLength(int value)
 {
     require(value >= 1, "a maximum length below 1 holds nothing");
     setMaxLength(value);
+    describe();
 }
 
 void TOvcPictureField::SetRange(int low, int high)
@@ -101,7 +99,8 @@ void TOvcPictureField::describe()
     // a selection, so a field entered again with its caret after the one
     // character would be read without it: the description says it too.
     const QString content = text().isEmpty() ? QStringLiteral("Empty.") : QStringLiteral("Holds %1.").arg(text());
-    setAccessibleDescription(content + QStringLiteral(" Takes one digit from %1 to %2.").arg(m_rangeLow).arg(m_rangeHigh));
+    const QString takes = maxLength() == 1 ? QStringLiteral(" Takes one digit from %1 to %2.") : QStringLiteral(" Takes a number from %1 to %2.");
+    setAccessibleDescription(content + takes.arg(m_rangeLow).arg(m_rangeHigh));
 }
 
 void TOvcPictureField::SetAsInteger(int value)

@@ -34,7 +34,7 @@ void TPage::SetAccessibleLabel(TLabel* label)
     presentIfShown();
 }
 
-void TPage::SetAccessibleDescription(const String& text)
+void TPage::DescribePage(const String& text)
 {
     const QString description = toQt(text);
     if (description == accessibleDescription())

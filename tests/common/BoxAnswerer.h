@@ -27,7 +27,7 @@ public:
     BoxAnswerer()
     {
         QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { answerOpenBox(); });
-        m_poll.start(0);
+        m_poll.start(5); // often enough for a person, and no busy loop
     }
 
     const QList<Seen>& seen() const { return m_seen; }

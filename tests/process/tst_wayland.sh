@@ -85,13 +85,17 @@ askedFullScreen() {
     grep -q 'xdg_toplevel@[0-9]*\.configure(1024, 768' "$WORK/program.log"
 }
 
+geometryIsFixedSize() {
+    [ "$(lastGeometry)" = "set_window_geometry(0, 0, 281, 238)" ]
+}
+
 checkFullscreenRefused() {
     startWeston headless --shell=kiosk-shell.so
     startWaylandProgram
     waitFor 5 askedFullScreen || fail "weston did not ask for full screen"
     waitFor 5 sent 'xdg_toplevel@[0-9]*.unset_fullscreen()' || fail "full screen not refused"
     # The kiosk keeps the window full screen, so Qt draws no frame round it.
-    [ "$(lastGeometry)" = "set_window_geometry(0, 0, 281, 238)" ] || fail "geometry $(lastGeometry)"
+    waitFor 5 geometryIsFixedSize || fail "geometry $(lastGeometry)"
     kill -0 "$PROGRAM_PID" || fail "the program ended: $(grep -v '^\[' "$WORK/program.log" | head -5)"
 }
 

@@ -3,8 +3,8 @@
 // A push button on a QPushButton. OnClick runs once per click, whether by
 // mouse or keyboard. No button is ever a default or cancel button, yet Enter
 // clicks the focused button, as Space does, which Qt does only in dialogs.
-// A left press first asks the form for the focus (see TForm) and is dropped
-// when the focused control keeps it; other mouse buttons do nothing.
+// A left press first moves the focus there (moveFocus, see TControl) and is
+// dropped when the focused control keeps it; other mouse buttons do nothing.
 
 #include "TControl.h"
 

@@ -2,8 +2,8 @@
 
 // A check box on a QCheckBox: a caption and a Checked state. The program
 // only reads Checked when it scores, so no click event is offered. Space
-// toggles the focused box; a left press first asks the form for the focus
-// (see TForm) and is dropped, leaving the box as it was, when the focused
+// toggles the focused box; a left press first moves the focus there
+// (moveFocus, see TControl) and is dropped, leaving the box as it was, when the focused
 // control keeps it.
 
 #include "TControl.h"

@@ -92,8 +92,6 @@ public:
             qFatal("Form definition has no component named %s of the expected class", name.c_str());
         return component;
     }
-    template <class T>
-    T* FindControl(const String& name) const { return FindComponent<T>(name); }
 
     // The tab stops that can take the focus now, in the window's tab order.
     std::vector<QWidget*> tabStops() const;

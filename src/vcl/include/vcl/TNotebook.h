@@ -27,7 +27,9 @@ public:
 
     TLabel* AccessibleLabel() const { return m_accessibleLabel; }
     void SetAccessibleLabel(TLabel* label);
-    void SetAccessibleDescription(const String& text);
+    // The page's description to assistive technology; a shown page is
+    // presented again with it.
+    void DescribePage(const String& text);
     // Run by the label when its caption changes.
     void AccessibleNameChanged();
 

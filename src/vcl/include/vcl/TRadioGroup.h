@@ -10,8 +10,8 @@
 // Keyboard: the group's one tab stop is its selected item (the first while
 // none is). The arrow keys move the focus to the other item and select it,
 // wrapping from the last item to the first, so they run OnClick as a click
-// does; Space selects the focused item. A left press on an item first asks
-// the form for the focus (see TForm) and is dropped, selecting nothing, when
+// does; Space selects the focused item. A left press on an item first moves
+// the focus there (moveFocus, see TControl) and is dropped, selecting nothing, when
 // the focused control keeps it. The group itself never takes the focus.
 
 #include "TControl.h"
