@@ -163,7 +163,7 @@ TWinControl* parentOf(TFrmMain& form, const ControlDef& def, const FrmMainCompon
     return built.Find<TWinControl>(def.parent);
 }
 
-TControl* createControl(TFrmMain& form, const ControlDef& def, TWinControl* parent)
+TControl* createControl(const ControlDef& def, TWinControl* parent, const FrmMainComponents& built)
 {
     switch (def.kind) {
     case Kind::StatusBar: {
@@ -207,7 +207,7 @@ TControl* createControl(TFrmMain& form, const ControlDef& def, TWinControl* pare
     }
     case Kind::PictureField: {
         auto* field = new TOvcPictureField(parent);
-        field->SetController(form.FindComponent<TOvcController>("OvcController1"));
+        field->SetController(built.Find<TOvcController>("OvcController1"));
         field->SetDataType(pftInteger);
         field->SetPictureMask("i");
         field->SetMaxLength(1);
@@ -225,7 +225,7 @@ void createControls(TFrmMain& form, FrmMainComponents& built)
     std::map<TWinControl*, int> nextTabOrder;
     for (const ControlDef& def : controls) {
         TWinControl* parent = parentOf(form, def, built);
-        TControl* control = createControl(form, def, parent);
+        TControl* control = createControl(def, parent, built);
         control->SetName(def.name);
         built.Add(def.name, control->Handle());
         if (def.kind != Kind::Label)

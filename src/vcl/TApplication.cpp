@@ -132,7 +132,7 @@ void TApplication::beginFormBuild()
     // the desktop's font as the default, the start-up would open a face that
     // the window never shows.
     m_desktopFont = std::make_unique<QFont>(QApplication::font());
-    QApplication::setFont(substituteFont(QStringLiteral("MS Sans Serif"), 11));
+    QApplication::setFont(designFormFont());
 }
 
 void TApplication::endFormBuild()

@@ -18,11 +18,17 @@ inline QFont substituteFont(const QString& family, int pixelSize)
     return font;
 }
 
+// The form's face at the 11 pixels it is designed in.
+inline QFont designFormFont()
+{
+    return substituteFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
 // The status bar's face: the form's stand-in at the form's 11 pixels, not
 // the desktop's status-bar font. A desktop's font can be far larger than an
 // 8-point bitmap font and would cut the fixed-width panels short; and the
 // same face as the form's costs the start-up no second font file.
 inline QFont statusBarFont()
 {
-    return substituteFont(QStringLiteral("MS Sans Serif"), 11);
+    return designFormFont();
 }
