@@ -5,13 +5,15 @@
 #include "private/Convert.h"
 
 #include <QEvent>
+#include <QPainter>
 
 TLabel::TLabel(QWidget* parent)
     : QLabel(parent)
     , TControl(static_cast<QWidget&>(*this))
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAutoFillBackground(true);
+    // paintEvent covers every pixel, so Qt need not paint the parent below.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setTextFormat(Qt::PlainText);
 }
 
@@ -57,6 +59,24 @@ void TLabel::SetAutoSize(bool value)
 {
     m_autoSize = value;
     fitHeightToText();
+}
+
+// Qt would fill the label from its own palette in its own state, so that a
+// disabled label took the palette's disabled window colour, which dark
+// schemes set apart from the window's: a box round the greyed text. The
+// label takes what its parent shows instead: the background of the nearest
+// ancestor that paints one, as that ancestor is (enabled, active or not).
+void TLabel::paintEvent(QPaintEvent* event)
+{
+    const QWidget* painted = isWindow() ? this : parentWidget();
+    while (!painted->autoFillBackground() && !painted->isWindow())
+        painted = painted->parentWidget();
+    QPainter painter(this);
+    // A patterned brush lines up with the ancestor's own painting.
+    painter.setBrushOrigin(-mapTo(painted, QPoint()));
+    painter.fillRect(rect(), painted->palette().brush(painted->backgroundRole()));
+    painter.end();
+    QLabel::paintEvent(event);
 }
 
 void TLabel::changeEvent(QEvent* event)

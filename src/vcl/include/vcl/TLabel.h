@@ -1,7 +1,8 @@
 #pragma once
 
-// A static text on a QLabel. It is opaque, painted in its parent's colour,
-// and draws from its top-left corner. With AutoSize on, a label that is not
+// A static text on a QLabel. It is opaque, painted in its parent's colour
+// in every state (a disabled label's greyed text on its panel's colour, not
+// on the palette's disabled one), and draws from its top-left corner. With AutoSize on, a label that is not
 // docked to fill its parent takes the height of its (word-wrapped) text, and
 // its aligned siblings move to make room. Auto-sizing of width is left out:
 // the program only has labels that fill their panel or stack in it.
@@ -37,6 +38,7 @@ public:
     void SetNamedPage(TPage* page) { m_namedPage = page; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void BoundsChanged() override;
 
