@@ -21,6 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+# Qt follows GNOME's style (Adwaita, Adwaita-dark) only through its GTK
+# platform theme, which a GNOME installation does not otherwise have; other
+# desktops do without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-gtk-platformtheme)
 # Debian keeps games in /usr/games; an install into any other prefix keeps
 # the program in bin, where the user's PATH finds it.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/data/InstallAsGame.cmake)

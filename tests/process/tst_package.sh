@@ -2,8 +2,9 @@
 # The Debian package built by CPack: the program in /usr/games, its menu
 # entry, icons, manual page, software-centre listing, copyright and changelog
 # under /usr, depending on the Qt libraries it links and on the fonts it
-# draws with; and lintian, Debian's package checker, finds no error and no
-# warning in it. Usage: tst_package.sh BUILD_DIR
+# draws with, recommending Qt's GTK platform theme; and lintian, Debian's
+# package checker, finds no error and no warning in it.
+# Usage: tst_package.sh BUILD_DIR
 set -u
 build=${1:?build directory}
 out=$(mktemp -d)
@@ -34,6 +35,9 @@ depends=$(dpkg-deb -f "$package" Depends)
 for dependency in fonts-liberation qt6-qpa-plugins libqt6widgets6 libc6; do
     grep -q "\b$dependency\b" <<<"$depends" || fail "$dependency missing from Depends: $depends"
 done
+# On GNOME, Qt follows the desktop's style only through its GTK theme.
+grep -q "\bqt6-gtk-platformtheme\b" <<<"$(dpkg-deb -f "$package" Recommends)" ||
+    fail "qt6-gtk-platformtheme missing from Recommends: $(dpkg-deb -f "$package" Recommends)"
 [ "$(dpkg-deb -f "$package" Package)" = vorlance ] || fail "package name"
 [ "$(dpkg-deb -f "$package" Version)" = "$VERSION" ] || fail "package version"
 [ "$(dpkg-deb -f "$package" Section)" = games ] || fail "package section"
