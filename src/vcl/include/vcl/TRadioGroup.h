@@ -36,7 +36,8 @@ public:
     // The radio button that shows the item, for tests and focus handling.
     QRadioButton* ItemButton(int index) const;
 
-    // What a screen reader tells of an item besides its text and state.
+    // What a screen reader tells of an item besides its text and state; a
+    // change while the item has the focus is told at once.
     void SetItemDescription(int index, const String& text);
 
     void appendTabStops(std::vector<QWidget*>& stops) const override;
