@@ -43,6 +43,11 @@ void TControl::SetAccessibleDescription(const String& text)
     Accessibility::describe(m_self, toQt(text));
 }
 
+void TControl::SetStateDescription(const String& text)
+{
+    Accessibility::describe(m_self, toQt(text), Accessibility::Telling::WithItsChange);
+}
+
 void TControl::SetBounds(const TRect& bounds)
 {
     m_self.setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);

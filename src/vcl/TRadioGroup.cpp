@@ -65,7 +65,7 @@ QRadioButton* TRadioGroup::ItemButton(int index) const
 void TRadioGroup::SetItemDescription(int index, const String& text)
 {
     if (QRadioButton* item = ItemButton(index))
-        Accessibility::describe(*item, toQt(text));
+        Accessibility::describe(*item, toQt(text), Accessibility::Telling::WithItsChange);
 }
 
 void TRadioGroup::paintEvent(QPaintEvent*)

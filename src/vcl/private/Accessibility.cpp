@@ -200,14 +200,14 @@ void presentAsWindow(QWidget& form)
     QAccessible::registerAccessibleInterface(new QAccessibleWidget(&form, QAccessible::Window));
 }
 
-void describe(QWidget& control, const QString& text)
+void describe(QWidget& control, const QString& text, Telling telling)
 {
     if (text == control.accessibleDescription())
         return;
     control.setAccessibleDescription(text);
     if (PageInterface* pane = paneOf(control))
         pane->presentIfShown();
-    else
+    else if (telling == Telling::AtOnce)
         announce(control, "accessible-description", QAccessible::Description);
 }
 

@@ -35,9 +35,18 @@ namespace Accessibility {
 // The form is a window to assistive technology.
 void presentAsWindow(QWidget& form);
 
-// What a screen reader tells of control besides its name: told at once
-// where the control has the focus, and a page on display is presented again.
-void describe(QWidget& control, const QString& text);
+// How a changed description reaches a screen reader while its control has
+// the focus. A description that changes by itself (a button's, when the
+// question moves on and the focus stays on the button) is told at once. One
+// that changes with the control's own content or state (an entry field's
+// content, a radio item that unlocks a bonus as it is selected) is read with
+// that change, which the reader presents anyway: telling it again would have
+// the reader say it twice.
+enum class Telling { AtOnce, WithItsChange };
+
+// What a screen reader tells of control besides its name; a page on display
+// is presented again with it.
+void describe(QWidget& control, const QString& text, Telling telling = Telling::AtOnce);
 
 // The control's own text (a caption) has changed: told at once where it has
 // the focus, and whatever is named after it follows.

@@ -38,6 +38,10 @@ public:
     // while the control has the focus is told at once, and a notebook page
     // on display is presented again with it.
     void SetAccessibleDescription(const String& text);
+    // The same for a description of the control's own content or state, set
+    // as that changes: the reader reads it with the change, so it is not
+    // told again (an entry field's content).
+    void SetStateDescription(const String& text);
 
     void SetBounds(const TRect& bounds);
 
