@@ -40,5 +40,5 @@ GLib.timeout_add(200, answer_twice)
 GLib.timeout_add_seconds(20, give_up)
 pyatspi.Registry.start()
 if not any(text.startswith(LAST) for text in texts):
-    sys.exit(f"the second answer's description never came; texts told: {texts}")
+    sys.exit(f"the focused button did not get its second new description with the text; texts told: {texts}")
 print(sum(1 for text in texts if text.startswith(COUNTED)))
