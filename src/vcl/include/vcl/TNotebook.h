@@ -21,6 +21,7 @@
 class NotebookAccessibility;
 class TLabel;
 
+// Made by TNotebook::AddPage, which hands it the notebook's accessibility.
 class TPage : public QWidget, public TControl {
 public:
     TPage(QWidget* parent, const String& caption, NotebookAccessibility& accessibility);
