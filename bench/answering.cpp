@@ -6,7 +6,7 @@
 // for the fifty answers, so the instruction count is the answering alone:
 // not start-up, not the results page's Close.
 
-#include "common/QuizPlayer.h"
+#include "common/QuizDriver.h"
 #include "ui/Main.h"
 
 #include <QApplication>
@@ -33,16 +33,14 @@ double cpuSeconds()
 // One playthrough in a fresh window; returns the CPU seconds of its answers.
 double playOnce()
 {
-    TFrmMain form(nullptr);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        qFatal("quiz window never showed");
+    QuizWindow window;
+    TFrmMain& form = window.form;
     QCoreApplication::processEvents();
 
     CALLGRIND_TOGGLE_COLLECT;
     const double start = cpuSeconds();
     for (int i = 0; i < Answers; ++i)
-        QuizPlayer::answerForEveryPoint(form);
+        QuizDriver::answerForEveryPoint(form);
     const double spent = cpuSeconds() - start;
     CALLGRIND_TOGGLE_COLLECT;
 

@@ -100,7 +100,7 @@ void TOvcPictureField::describe()
     // character would be read without it: the description says it too.
     const QString content = text().isEmpty() ? QStringLiteral("Empty.") : QStringLiteral("Holds %1.").arg(text());
     const QString takes = maxLength() == 1 ? QStringLiteral(" Takes one digit from %1 to %2.") : QStringLiteral(" Takes a number from %1 to %2.");
-    setAccessibleDescription(content + takes.arg(m_rangeLow).arg(m_rangeHigh));
+    SetStateDescription((content + takes.arg(m_rangeLow).arg(m_rangeHigh)).toStdString());
 }
 
 void TOvcPictureField::SetAsInteger(int value)

@@ -14,6 +14,25 @@ namespace {
 
 enum class Kind { StatusBar, Button, Notebook, Page, Panel, Label, GroupBox, RadioGroup, CheckBox, PictureField };
 
+struct StatusPanelDef {
+    int width;
+    TAlignment alignment;
+    const char* text;
+};
+
+// The entry field's settings.
+struct FieldDef {
+    const char* controller;
+    TPictureDataType dataType;
+    const char* pictureMask;
+    int maxLength;
+    int low;
+    int high;
+    int value;
+};
+
+// One control: what every control has, then the settings of its kind (a
+// caption for buttons, labels, panels and check boxes).
 struct ControlDef {
     Kind kind;
     const char* name;
@@ -21,79 +40,81 @@ struct ControlDef {
     TRect bounds;
     const char* caption = "";
     TAlign align = alNone;
-    bool wordWrap = false;
     bool enabled = true;
     bool visible = true;
+    bool wordWrap = false;                          // labels
+    TPanelBevel bevelOuter = bvRaised;              // panels
+    std::span<const char* const> items = {};        // radio groups
+    int itemIndex = -1;                             // radio groups
+    std::span<const StatusPanelDef> panels = {};    // status bars
+    const FieldDef* field = nullptr;                // entry fields
 };
 
 constexpr TRect Fill {}; // bounds come from the Align rule
 
-constexpr int YesNoItemIndex = 1; // every radio group starts at "No"
-
-// clang-format off
-constexpr ControlDef controls[] {
-//   kind               name           parent        left top  width height  caption
-    { Kind::StatusBar,  "StatusBar1",  "",          {   0, 219, 281,  19 } },
-    { Kind::Button,     "btnOne",      "",          {  16, 184,  75,  25 }, "Yes" },
-    { Kind::Button,     "btnTwo",      "",          { 192, 184,  75,  25 }, "No" },
-    { Kind::Notebook,   "Notebook1",   "",          {   8,   8, 265, 161 } },
-
-    { Kind::Page,       "Default",     "Notebook1", Fill },
-    { Kind::Panel,      "Panel6",      "Default",   {   8,  88, 249,  65 } },
-    { Kind::Label,      "Label1",      "Panel6",    Fill, "Label1", alClient, true },
-
-    { Kind::Page,       "TwoPart",     "Notebook1", Fill },
-    { Kind::GroupBox,   "gbone",       "TwoPart",   {   8,   0, 249,  73 } },
-    { Kind::RadioGroup, "rgone",       "gbone",     { 176,   8,  57,  57 } },
-    { Kind::Panel,      "Panel2",      "gbone",     {   8,  16, 161,  49 } },
-    { Kind::Label,      "Label2",      "Panel2",    Fill, "Label2", alClient, true },
-    { Kind::GroupBox,   "gbtwo",       "TwoPart",   {   8,  80, 249,  73 } },
-    { Kind::RadioGroup, "rgtwo",       "gbtwo",     { 176,   8,  57,  57 }, "", alNone, false, false },
-    { Kind::Panel,      "Panel1",      "gbtwo",     {   8,  16, 161,  49 } },
-    { Kind::Label,      "Label3",      "Panel1",    Fill, "Label3", alClient, true, false },
-
-    { Kind::Page,       "ThreePart",   "Notebook1", Fill },
-    { Kind::Panel,      "Panel5",      "ThreePart", {   0,   0, 265,  65 }, "", alTop },
-    { Kind::Label,      "Label6",      "Panel5",    Fill, "Label6", alClient },
-    { Kind::CheckBox,   "cb1",         "ThreePart", {  16,  88,  97,  17 }, "cb1" },
-    { Kind::CheckBox,   "cb2",         "ThreePart", {  16, 112,  97,  17 }, "cb2" },
-    { Kind::CheckBox,   "cb3",         "ThreePart", {  16, 136,  97,  17 }, "cb3" },
-
-    { Kind::Page,       "EditBox",     "Notebook1", Fill },
-    { Kind::GroupBox,   "GroupBox1",   "EditBox",   {   8,   0, 249,  73 } },
-    { Kind::RadioGroup, "RadioGroup1", "GroupBox1", { 176,   8,  57,  57 } },
-    { Kind::Panel,      "Panel3",      "GroupBox1", {   8,  16, 161,  49 }, "Panel3" },
-    { Kind::Label,      "Label4",      "Panel3",    Fill, "Label2", alClient, true },
-    { Kind::GroupBox,   "GroupBox2",   "EditBox",   {   8,  80, 249,  73 } },
-    { Kind::Panel,      "Panel4",      "GroupBox2", {   8,  16, 161,  49 }, "Panel4" },
-    { Kind::Label,      "Label5",      "Panel4",    Fill, "Label3", alClient, true, false },
-    { Kind::PictureField, "opf1",      "GroupBox2", { 184,  32,  26,  21 }, "", alNone, false, false },
-
-    { Kind::Page,       "LastPage",    "Notebook1", Fill },
-    { Kind::Panel,      "Panel8",      "LastPage",  Fill, "", alClient },
-    { Kind::Label,      "Label7",      "Panel8",    {   0,   0, 265,  13 }, "Label7",  alTop, true },
-    { Kind::Label,      "Label8",      "Panel8",    {   0,  13, 265,  13 }, "Label8",  alTop, true },
-    { Kind::Label,      "Label9",      "Panel8",    {   0,  26, 265,  13 }, "Label9",  alTop, true },
-    { Kind::Label,      "Label10",     "Panel8",    {   0,  39, 265,  13 }, "Label10", alTop, true },
-    { Kind::Label,      "Label11",     "Panel8",    {   0,  52, 265,  13 }, "Label11", alTop, true },
-    { Kind::Label,      "Label12",     "Panel8",    {   0,  65, 265,  13 }, "Label12", alTop, true },
-    { Kind::Label,      "Label13",     "Panel8",    {   0,  78, 265,  13 }, "Label13", alTop, true },
-    { Kind::Label,      "Label14",     "Panel8",    {   0,  91, 265,  13 }, "Label14", alTop, true },
-
-    { Kind::Button,     "btnthree",    "",          { 104, 184,  75,  25 }, "Next", alNone, false, true, false },
-};
-// clang-format on
-
-struct StatusPanelDef {
-    int width;
-    TAlignment alignment;
-    const char* text;
-};
+constexpr const char* YesNo[] { "Yes", "No" };
+constexpr int No = 1; // every radio group starts at "No"
 
 constexpr StatusPanelDef statusPanels[] {
     { 100, taCenter, "Question 1 of 50" },
     { 50, taLeftJustify, "Score: " },
 };
+
+constexpr FieldDef bonusDays { .controller = "OvcController1", .dataType = pftInteger, .pictureMask = "i",
+                               .maxLength = 1, .low = 0, .high = 4, .value = 0 };
+
+// clang-format off
+constexpr ControlDef controls[] {
+    { .kind = Kind::StatusBar,  .name = "StatusBar1",  .parent = "",          .bounds = {   0, 219, 281,  19 }, .panels = statusPanels },
+    { .kind = Kind::Button,     .name = "btnOne",      .parent = "",          .bounds = {  16, 184,  75,  25 }, .caption = "Yes" },
+    { .kind = Kind::Button,     .name = "btnTwo",      .parent = "",          .bounds = { 192, 184,  75,  25 }, .caption = "No" },
+    { .kind = Kind::Notebook,   .name = "Notebook1",   .parent = "",          .bounds = {   8,   8, 265, 161 } },
+
+    { .kind = Kind::Page,       .name = "Default",     .parent = "Notebook1", .bounds = Fill },
+    { .kind = Kind::Panel,      .name = "Panel6",      .parent = "Default",   .bounds = {   8,  88, 249,  65 }, .bevelOuter = bvNone },
+    { .kind = Kind::Label,      .name = "Label1",      .parent = "Panel6",    .bounds = Fill, .caption = "Label1", .align = alClient, .wordWrap = true },
+
+    { .kind = Kind::Page,       .name = "TwoPart",     .parent = "Notebook1", .bounds = Fill },
+    { .kind = Kind::GroupBox,   .name = "gbone",       .parent = "TwoPart",   .bounds = {   8,   0, 249,  73 } },
+    { .kind = Kind::RadioGroup, .name = "rgone",       .parent = "gbone",     .bounds = { 176,   8,  57,  57 }, .items = YesNo, .itemIndex = No },
+    { .kind = Kind::Panel,      .name = "Panel2",      .parent = "gbone",     .bounds = {   8,  16, 161,  49 }, .bevelOuter = bvNone },
+    { .kind = Kind::Label,      .name = "Label2",      .parent = "Panel2",    .bounds = Fill, .caption = "Label2", .align = alClient, .wordWrap = true },
+    { .kind = Kind::GroupBox,   .name = "gbtwo",       .parent = "TwoPart",   .bounds = {   8,  80, 249,  73 } },
+    { .kind = Kind::RadioGroup, .name = "rgtwo",       .parent = "gbtwo",     .bounds = { 176,   8,  57,  57 }, .enabled = false, .items = YesNo, .itemIndex = No },
+    { .kind = Kind::Panel,      .name = "Panel1",      .parent = "gbtwo",     .bounds = {   8,  16, 161,  49 }, .bevelOuter = bvNone },
+    { .kind = Kind::Label,      .name = "Label3",      .parent = "Panel1",    .bounds = Fill, .caption = "Label3", .align = alClient, .enabled = false, .wordWrap = true },
+
+    { .kind = Kind::Page,       .name = "ThreePart",   .parent = "Notebook1", .bounds = Fill },
+    { .kind = Kind::Panel,      .name = "Panel5",      .parent = "ThreePart", .bounds = {   0,   0, 265,  65 }, .align = alTop, .bevelOuter = bvNone },
+    { .kind = Kind::Label,      .name = "Label6",      .parent = "Panel5",    .bounds = Fill, .caption = "Label6", .align = alClient },
+    { .kind = Kind::CheckBox,   .name = "cb1",         .parent = "ThreePart", .bounds = {  16,  88,  97,  17 }, .caption = "cb1" },
+    { .kind = Kind::CheckBox,   .name = "cb2",         .parent = "ThreePart", .bounds = {  16, 112,  97,  17 }, .caption = "cb2" },
+    { .kind = Kind::CheckBox,   .name = "cb3",         .parent = "ThreePart", .bounds = {  16, 136,  97,  17 }, .caption = "cb3" },
+
+    { .kind = Kind::Page,       .name = "EditBox",     .parent = "Notebook1", .bounds = Fill },
+    { .kind = Kind::GroupBox,   .name = "GroupBox1",   .parent = "EditBox",   .bounds = {   8,   0, 249,  73 } },
+    { .kind = Kind::RadioGroup, .name = "RadioGroup1", .parent = "GroupBox1", .bounds = { 176,   8,  57,  57 }, .items = YesNo, .itemIndex = No },
+    { .kind = Kind::Panel,      .name = "Panel3",      .parent = "GroupBox1", .bounds = {   8,  16, 161,  49 }, .caption = "Panel3", .bevelOuter = bvNone },
+    { .kind = Kind::Label,      .name = "Label4",      .parent = "Panel3",    .bounds = Fill, .caption = "Label2", .align = alClient, .wordWrap = true },
+    { .kind = Kind::GroupBox,   .name = "GroupBox2",   .parent = "EditBox",   .bounds = {   8,  80, 249,  73 } },
+    { .kind = Kind::Panel,      .name = "Panel4",      .parent = "GroupBox2", .bounds = {   8,  16, 161,  49 }, .caption = "Panel4", .bevelOuter = bvNone },
+    { .kind = Kind::Label,      .name = "Label5",      .parent = "Panel4",    .bounds = Fill, .caption = "Label3", .align = alClient, .enabled = false, .wordWrap = true },
+    { .kind = Kind::PictureField, .name = "opf1",      .parent = "GroupBox2", .bounds = { 184,  32,  26,  21 }, .enabled = false, .field = &bonusDays },
+
+    { .kind = Kind::Page,       .name = "LastPage",    .parent = "Notebook1", .bounds = Fill },
+    { .kind = Kind::Panel,      .name = "Panel8",      .parent = "LastPage",  .bounds = Fill, .align = alClient, .bevelOuter = bvNone },
+    { .kind = Kind::Label,      .name = "Label7",      .parent = "Panel8",    .bounds = {   0,   0, 265,  13 }, .caption = "Label7",  .align = alTop, .wordWrap = true },
+    { .kind = Kind::Label,      .name = "Label8",      .parent = "Panel8",    .bounds = {   0,  13, 265,  13 }, .caption = "Label8",  .align = alTop, .wordWrap = true },
+    { .kind = Kind::Label,      .name = "Label9",      .parent = "Panel8",    .bounds = {   0,  26, 265,  13 }, .caption = "Label9",  .align = alTop, .wordWrap = true },
+    { .kind = Kind::Label,      .name = "Label10",     .parent = "Panel8",    .bounds = {   0,  39, 265,  13 }, .caption = "Label10", .align = alTop, .wordWrap = true },
+    { .kind = Kind::Label,      .name = "Label11",     .parent = "Panel8",    .bounds = {   0,  52, 265,  13 }, .caption = "Label11", .align = alTop, .wordWrap = true },
+    { .kind = Kind::Label,      .name = "Label12",     .parent = "Panel8",    .bounds = {   0,  65, 265,  13 }, .caption = "Label12", .align = alTop, .wordWrap = true },
+    { .kind = Kind::Label,      .name = "Label13",     .parent = "Panel8",    .bounds = {   0,  78, 265,  13 }, .caption = "Label13", .align = alTop, .wordWrap = true },
+    { .kind = Kind::Label,      .name = "Label14",     .parent = "Panel8",    .bounds = {   0,  91, 265,  13 }, .caption = "Label14", .align = alTop, .wordWrap = true },
+
+    { .kind = Kind::Button,     .name = "btnthree",    .parent = "",          .bounds = { 104, 184,  75,  25 }, .caption = "Next", .visible = false },
+};
+// clang-format on
 
 // The question labels and the answer controls they describe.
 struct FocusControlDef {
@@ -168,7 +189,7 @@ TControl* createControl(const ControlDef& def, TWinControl* parent, const FrmMai
     switch (def.kind) {
     case Kind::StatusBar: {
         auto* bar = new TStatusBar(parent);
-        for (const StatusPanelDef& panel : statusPanels)
+        for (const StatusPanelDef& panel : def.panels)
             bar->AddPanel(panel.width, panel.alignment).SetText(panel.text);
         return bar;
     }
@@ -183,21 +204,22 @@ TControl* createControl(const ControlDef& def, TWinControl* parent, const FrmMai
         return static_cast<TNotebook*>(parent)->AddPage(def.name);
     case Kind::Panel: {
         auto* panel = new TPanel(parent);
-        panel->SetBevelOuter(bvNone);
+        panel->SetBevelOuter(def.bevelOuter);
         panel->SetCaption(def.caption);
         return panel;
     }
     case Kind::Label: {
         auto* label = new TLabel(parent);
         label->SetWordWrap(def.wordWrap);
+        label->SetCaption(def.caption);
         return label;
     }
     case Kind::GroupBox:
         return new TGroupBox(parent);
     case Kind::RadioGroup: {
         auto* group = new TRadioGroup(parent);
-        group->SetItems({ "Yes", "No" });
-        group->SetItemIndex(YesNoItemIndex);
+        group->SetItems({ def.items.begin(), def.items.end() });
+        group->SetItemIndex(def.itemIndex);
         return group;
     }
     case Kind::CheckBox: {
@@ -206,13 +228,14 @@ TControl* createControl(const ControlDef& def, TWinControl* parent, const FrmMai
         return box;
     }
     case Kind::PictureField: {
+        const FieldDef& settings = *def.field;
         auto* field = new TOvcPictureField(parent);
-        field->SetController(built.Find<TOvcController>("OvcController1"));
-        field->SetDataType(pftInteger);
-        field->SetPictureMask("i");
-        field->SetMaxLength(1);
-        field->SetRange(0, 4);
-        field->SetAsInteger(0);
+        field->SetController(built.Find<TOvcController>(settings.controller));
+        field->SetDataType(settings.dataType);
+        field->SetPictureMask(settings.pictureMask);
+        field->SetMaxLength(settings.maxLength);
+        field->SetRange(settings.low, settings.high);
+        field->SetAsInteger(settings.value);
         return field;
     }
     }
@@ -234,8 +257,6 @@ void createControls(TFrmMain& form, FrmMainComponents& built)
         if (def.kind != Kind::Page)
             control->SetBounds(def.bounds);
         control->SetAlign(def.align);
-        if (def.kind == Kind::Label)
-            static_cast<TLabel*>(control)->SetCaption(def.caption);
         if (!def.enabled)
             control->SetEnabled(false);
         // Controls start visible; only those the table hides are hidden, as
@@ -248,10 +269,10 @@ void createControls(TFrmMain& form, FrmMainComponents& built)
 void bindFocusControls(const FrmMainComponents& built)
 {
     for (const FocusControlDef& def : focusControls)
-        built.Find<TLabel>(def.label)->SetFocusControl(built.Find<TControl>(def.control));
+        built.Find<TLabel>(def.label)->SetFocusControl(*built.Find<TControl>(def.control));
     auto* notebook = built.Find<TNotebook>("Notebook1");
     for (const PageLabelDef& def : pageLabels)
-        notebook->Page(def.page)->SetAccessibleLabel(built.Find<TLabel>(def.label));
+        notebook->Page(def.page)->SetAccessibleLabel(*built.Find<TLabel>(def.label));
 }
 
 template <class Control>

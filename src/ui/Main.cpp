@@ -148,7 +148,7 @@ void TFrmMain::describeQuestion(const Quiz::Question& question)
 {
     // A screen reader tells it with the page while no control has the focus,
     // or with the answer button that keeps it.
-    Notebook1->Page(pageOf(question.page))->DescribePage(Quiz::pageDescription(question, Score));
+    Notebook1->Page(pageOf(question.page))->SetAccessibleDescription(Quiz::pageDescription(question, Score));
     const String about = Quiz::answerDescription(question, Score);
     for (TButton* button : { btnOne, btnTwo, btnthree })
         button->SetAccessibleDescription(about);

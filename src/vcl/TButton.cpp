@@ -1,6 +1,6 @@
 #include "vcl/TButton.h"
 
-#include "private/AccessibleEvents.h"
+#include "private/Accessibility.h"
 #include "private/Convert.h"
 #include "private/RunHandler.h"
 
@@ -41,7 +41,7 @@ void TButton::SetCaption(const String& text)
     if (newText == this->text())
         return;
     setText(newText);
-    announceNameChange(*this); // the focus can stay on a button that is renamed
+    Accessibility::textChanged(*this); // the focus can stay on a button that is renamed
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)

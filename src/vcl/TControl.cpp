@@ -1,6 +1,6 @@
 #include "vcl/TControl.h"
 
-#include "private/AccessibleEvents.h"
+#include "private/Accessibility.h"
 #include "private/Convert.h"
 
 #include <QMouseEvent>
@@ -40,17 +40,12 @@ void TControl::SetVisible(bool value)
 
 void TControl::SetAccessibleDescription(const String& text)
 {
-    const QString description = toQt(text);
-    if (description == m_self.accessibleDescription())
-        return;
-    m_self.setAccessibleDescription(description);
-    announceDescriptionChange(m_self);
+    Accessibility::describe(m_self, toQt(text));
 }
 
-TRect TControl::BoundsRect() const
+void TControl::SetStateDescription(const String& text)
 {
-    const QRect r = m_self.geometry();
-    return { r.x(), r.y(), r.width(), r.height() };
+    Accessibility::describe(m_self, toQt(text), Accessibility::Telling::WithItsChange);
 }
 
 void TControl::SetBounds(const TRect& bounds)
@@ -66,6 +61,8 @@ void TControl::BoundsChanged()
 
 void TControl::SetAlign(TAlign value)
 {
+    if (value != alNone && value != alTop && value != alClient)
+        qFatal("%s: only alNone, alTop and alClient are supported", qPrintable(m_self.objectName()));
     if (value == m_align)
         return;
     m_align = value;

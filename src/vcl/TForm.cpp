@@ -3,11 +3,10 @@
 #include "vcl/TApplication.h"
 #include "private/Convert.h"
 #include "private/FormFonts.h"
+#include "private/Accessibility.h"
 #include "private/FrameExtents.h"
-#include "private/PagePresenter.h"
 #include "private/RunHandler.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,23 +15,11 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-// Qt presents a plain top-level QWidget as a client area; a form is a window
-// of its own, named by its caption.
-QAccessibleInterface* formAccessible(const QString&, QObject* object)
-{
-    if (auto* form = dynamic_cast<TForm*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
-    return nullptr;
-}
-}
-
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , TControl(static_cast<QWidget&>(*this))
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(formAccessible), true);
-    Q_UNUSED(accessibleInstalled);
+    Accessibility::presentAsWindow(*this);
     setAutoFillBackground(true);
 }
 
@@ -329,16 +316,6 @@ bool TForm::focusNextPrevChild(bool next)
     return true;
 }
 
-void TForm::presentPageLater()
-{
-    presentPageWhenDone(*this, m_pagePresentationPending);
-}
-
-bool TForm::holdsAccessibleFocus(const QWidget& page) const
-{
-    return pageHoldsFocus(*this, page);
-}
-
 void TForm::restoreFocus()
 {
     QWidget* target = m_lastFocus;
@@ -346,8 +323,8 @@ void TForm::restoreFocus()
         const std::vector<QWidget*> stops = tabStops();
         target = stops.empty() ? nullptr : stops.front();
     }
+    // With nothing to focus, the page on display holds the accessible focus
+    // (see the notebook).
     if (target)
         target->setFocus(Qt::ActiveWindowFocusReason);
-    else
-        presentPageLater(); // nothing to focus: the page holds the accessible focus
 }

@@ -1,7 +1,6 @@
 #include "vcl/TLabel.h"
 
-#include "vcl/TNotebook.h"
-
+#include "private/Accessibility.h"
 #include "private/Convert.h"
 
 #include <QEvent>
@@ -30,34 +29,19 @@ void TLabel::SetCaption(const String& text)
     setText(newText);
     m_measuredWidth = -1;
     fitHeightToText();
-    nameFocusControl();
-    if (m_namedPage)
-        m_namedPage->AccessibleNameChanged();
+    Accessibility::textChanged(*this);
 }
 
-void TLabel::SetFocusControl(TControl* control)
+void TLabel::SetFocusControl(TControl& control)
 {
-    m_focusControl = control;
-    setBuddy(control ? control->Handle() : nullptr);
-    nameFocusControl();
-}
-
-void TLabel::nameFocusControl()
-{
-    if (m_focusControl)
-        m_focusControl->Handle()->setAccessibleName(text());
+    setBuddy(control.Handle());
+    Accessibility::nameAfter(*control.Handle(), *this);
 }
 
 void TLabel::SetWordWrap(bool value)
 {
     setWordWrap(value);
     m_measuredWidth = -1;
-    fitHeightToText();
-}
-
-void TLabel::SetAutoSize(bool value)
-{
-    m_autoSize = value;
     fitHeightToText();
 }
 
@@ -97,7 +81,7 @@ void TLabel::BoundsChanged()
 
 void TLabel::fitHeightToText()
 {
-    if (!m_autoSize || Align() == alClient)
+    if (Align() == alClient)
         return;
     if (width() != m_measuredWidth) {
         // An empty caption still takes one line, as a typed one would, and

@@ -1,11 +1,7 @@
 #include "vcl/TNotebook.h"
 
-#include "vcl/TForm.h"
 #include "vcl/TLabel.h"
-#include "private/Convert.h"
-#include "private/NotebookAccessible.h"
-
-#include <QAccessible>
+#include "private/Accessibility.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,52 +15,30 @@ bool sameIgnoringCase(const String& a, const String& b)
 }
 }
 
-TPage::TPage(QWidget* parent, const String& caption)
+TPage::TPage(QWidget* parent, const String& caption, NotebookAccessibility& accessibility)
     : QWidget(parent)
     , TControl(static_cast<QWidget&>(*this))
     , m_caption(caption)
+    , m_accessibility(accessibility)
 {
+    m_accessibility.addPage(*this);
 }
 
-void TPage::SetAccessibleLabel(TLabel* label)
+void TPage::SetAccessibleLabel(TLabel& label)
 {
-    m_accessibleLabel = label;
-    if (label)
-        label->SetNamedPage(this);
-    presentIfShown();
-}
-
-void TPage::DescribePage(const String& text)
-{
-    const QString description = toQt(text);
-    if (description == accessibleDescription())
-        return;
-    setAccessibleDescription(description);
-    presentIfShown();
-}
-
-void TPage::AccessibleNameChanged()
-{
-    presentIfShown();
-}
-
-void TPage::presentIfShown()
-{
-    if (auto* form = dynamic_cast<TForm*>(window()); form && isVisible())
-        form->presentPageLater();
+    m_accessibility.nameAfter(*this, label);
 }
 
 TNotebook::TNotebook(QWidget* parent)
     : QStackedWidget(parent)
     , TControl(static_cast<QWidget&>(*this))
+    , m_accessibility(new NotebookAccessibility(*this))
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(notebookAccessible), true);
-    Q_UNUSED(accessibleInstalled);
 }
 
 TPage* TNotebook::AddPage(const String& caption)
 {
-    auto* page = new TPage(this, caption);
+    auto* page = new TPage(this, caption, *m_accessibility);
     addWidget(page);
     page->SetBounds({ 0, 0, width(), height() });
     return page;
@@ -103,6 +77,5 @@ void TNotebook::SetActivePage(const String& name)
     if (focused && currentWidget() && currentWidget()->isAncestorOf(focused))
         focused->clearFocus();
     setCurrentWidget(page);
-    if (auto* form = dynamic_cast<TForm*>(window()))
-        form->presentPageLater();
+    m_accessibility->presentLater();
 }

@@ -21,7 +21,6 @@ void TPanel::SetCaption(const String& text)
 
 void TPanel::SetBevelOuter(TPanelBevel value)
 {
-    m_bevelOuter = value;
     switch (value) {
     case bvNone: setFrameStyle(QFrame::NoFrame); break;
     case bvLowered: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;

@@ -1,5 +1,6 @@
 #include "vcl/TRadioGroup.h"
 
+#include "private/Accessibility.h"
 #include "private/Convert.h"
 #include "private/GroupFrame.h"
 #include "private/RunHandler.h"
@@ -64,7 +65,7 @@ QRadioButton* TRadioGroup::ItemButton(int index) const
 void TRadioGroup::SetItemDescription(int index, const String& text)
 {
     if (QRadioButton* item = ItemButton(index))
-        item->setAccessibleDescription(toQt(text));
+        Accessibility::describe(*item, toQt(text), Accessibility::Telling::WithItsChange);
 }
 
 void TRadioGroup::paintEvent(QPaintEvent*)

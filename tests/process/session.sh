@@ -103,6 +103,19 @@ startSessionBus() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# The program as a screen reader finds it: an X server, the accessibility
+# bus (AT-SPI) in the test's session bus, a window manager, and the program
+# with its bridge to that bus on.
+startAccessibleProgram() {
+    startX
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/a11y-bus.log" 2>&1 &
+    PIDS+=($!)
+    waitFor 10 sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress' ||
+        fail "no accessibility bus"
+    startWindowManager
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 startProgram
+}
+
 # Starts the program and sets WINDOW to its main window once the window
 # manager has taken it on (visible, or "minimised").
 startProgram() {

@@ -7,14 +7,7 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${IN_TEST_SESSION:-}" ]; then
 fi
 . "$(dirname "$0")/session.sh"
 
-startX
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/bus.log" 2>&1 &
-PIDS+=($!)
-waitFor 10 sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress' ||
-    fail "no accessibility bus"
-startWindowManager
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-startProgram
+startAccessibleProgram
 
 tree=$(/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" vorlance 2>&1) || fail "$tree"
 expect() {

@@ -4,7 +4,7 @@
 // sanitizer build this is also the leak check of a full session, since
 // LeakSanitizer looks at what is left when the program exits.
 
-#include "common/QuizPlayer.h"
+#include "common/QuizDriver.h"
 #include "ui/Main.h"
 #include "vcl/TApplication.h"
 
@@ -32,7 +32,7 @@ void tst_Playthrough::playsToTheEndAndCloses()
             return Application->Terminate();
         while (form.questionNo() <= 50 && !QTest::currentTestFailed()) {
             const int before = form.questionNo();
-            QuizPlayer::answerForEveryPoint(form);
+            QuizDriver::answerForEveryPoint(form);
             if (form.questionNo() != before + 1)
                 break;
         }
@@ -40,7 +40,7 @@ void tst_Playthrough::playsToTheEndAndCloses()
         finalScore = form.score();
         finalStatus = QString::fromStdString(form.StatusBar1->Panel(0).Text());
         if (finalQuestion == 51 && !QTest::currentTestFailed())
-            QuizPlayer::press(form.btnthree);
+            QuizDriver::click(form.btnthree);
         else
             Application->Terminate();
     });

@@ -2,7 +2,7 @@
 // role, text and state, walked through Qt's accessibility interfaces while
 // the quiz is driven with the mouse and keys.
 
-#include "QuizDriver.h"
+#include "common/QuizDriver.h"
 
 #include <QAccessible>
 

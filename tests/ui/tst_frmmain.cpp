@@ -1,8 +1,7 @@
 // The quiz played through the window: clicks on the buttons, radio items and
 // boxes, and what the status bar and the pages show in return.
 
-#include "QuizDriver.h"
-#include "common/QuizPlayer.h"
+#include "common/QuizDriver.h"
 
 #include <QTest>
 
@@ -69,7 +68,7 @@ private slots:
 
 void tst_FrmMain::startsOnQuestionOne()
 {
-    ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     QCOMPARE(panelText(form, 0), "Question 1 of 50");
     QCOMPARE(panelText(form, 1), "Score: 0");
@@ -92,7 +91,7 @@ void tst_FrmMain::firstAnswer()
 {
     QFETCH(bool, yes);
     QFETCH(QString, scoreText);
-    ShownWindow window;
+    QuizWindow window;
     click(yes ? window.form.btnOne : window.form.btnTwo);
     QCOMPARE(panelText(window.form, 0), "Question 2 of 50");
     QCOMPARE(panelText(window.form, 1), scoreText);
@@ -111,12 +110,12 @@ void tst_FrmMain::wholeRun()
 {
     QFETCH(bool, yes);
     QFETCH(QString, finalScore);
-    ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     while (form.questionNo() <= 50) {
         const int before = form.questionNo();
         if (yes)
-            QuizPlayer::answerForEveryPoint(form);
+            QuizDriver::answerForEveryPoint(form);
         else
             pass(form);
         QCOMPARE(form.questionNo(), before + 1);
@@ -146,7 +145,7 @@ void tst_FrmMain::mixedRunStatusAfterEveryAnswer()
         { Yes, 101 }, { No, 101 }, { No, 101 }, { Yes, 104 }, { No, 104 },    // 41-45
         { AllBoxes, 108 }, { No, 108 }, { No, 108 }, { No, 108 }, { MainAndBonus, 123 }, // 46-50
     };
-    ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     for (int question = 1; question <= 50; ++question) {
         const Step& step = run[question - 1];
@@ -181,7 +180,7 @@ void tst_FrmMain::twoPartRules()
     QFETCH(bool, bonusYes);
     QFETCH(bool, mainBackToNo);
     QFETCH(int, points);
-    ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     advanceTo(form, question);
     QCOMPARE(form.Notebook1->ActivePage(), "TwoPart");
@@ -201,7 +200,7 @@ void tst_FrmMain::twoPartRules()
 
 void tst_FrmMain::bonusLocksWithMainPart()
 {
-    ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     advanceTo(form, 7);
     QVERIFY(!form.rgtwo->Enabled());
@@ -216,7 +215,7 @@ void tst_FrmMain::bonusLocksWithMainPart()
 
 void tst_FrmMain::consecutiveTwoPartQuestionsStartFresh()
 {
-    ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     advanceTo(form, 29);
     selectItem(form.rgone, 0);
@@ -248,7 +247,7 @@ void tst_FrmMain::editBoxRule()
     QFETCH(bool, yes);
     QFETCH(QString, fieldText);
     QFETCH(int, points);
-    ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     advanceTo(form, 11);
     QCOMPARE(form.Notebook1->ActivePage(), "EditBox");
@@ -286,7 +285,7 @@ void tst_FrmMain::threePartRule()
     QFETCH(bool, toes);
     QFETCH(bool, ears);
     QFETCH(int, points);
-    ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     advanceTo(form, 46);
     QCOMPARE(form.Label6->Caption(), "Ever licked or have someone lick:");
@@ -320,7 +319,7 @@ void tst_FrmMain::pagesAndButtonsFollowTheScript()
     QFETCH(int, question);
     QFETCH(QString, page);
     QFETCH(QString, labelText);
-    ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     advanceTo(form, question);
     QCOMPARE(QString::fromStdString(form.Notebook1->ActivePage()), page);
@@ -339,7 +338,7 @@ void tst_FrmMain::pagesAndButtonsFollowTheScript()
 
 void tst_FrmMain::closeOnResultsPage()
 {
-    ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     click(form.btnOne);
     advanceTo(form, 51);

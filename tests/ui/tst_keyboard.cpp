@@ -2,7 +2,7 @@
 // keys in the radio groups, Enter and Space on the buttons, the focus lost
 // when its button goes, and a whole quiz answered without the mouse.
 
-#include "QuizDriver.h"
+#include "common/QuizDriver.h"
 
 class tst_Keyboard : public QObject {
     Q_OBJECT

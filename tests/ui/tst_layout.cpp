@@ -1,7 +1,7 @@
 // The window as its form definition lays it out: every control's class,
 // parent, place, size, tab order and state before the quiz moves on.
 
-#include "QuizDriver.h"
+#include "common/QuizDriver.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -56,7 +56,7 @@ private slots:
 
 void tst_Layout::windowIsFixedInSize()
 {
-    QuizDriver::ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     QCOMPARE(form.Caption(), "The Vorlance Test");
     QCOMPARE(form.size(), QSize(281, 238));
@@ -125,7 +125,7 @@ void tst_Layout::controls()
     QFETCH(int, tabOrder);
     QFETCH(bool, enabled);
     QFETCH(bool, visible);
-    QuizDriver::ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     auto* widget = form.findChild<QWidget*>(name);
     QVERIFY(widget);
@@ -141,7 +141,7 @@ void tst_Layout::controls()
 
 void tst_Layout::notebookPagesInOrder()
 {
-    QuizDriver::ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     QStringList pages;
     for (int i = 0; i < form.Notebook1->count(); ++i)
@@ -154,7 +154,7 @@ void tst_Layout::notebookPagesInOrder()
 
 void tst_Layout::radioItemsInOneColumn()
 {
-    QuizDriver::ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     for (TRadioGroup* group : { form.rgone, form.rgtwo, form.RadioGroup1 }) {
         QCOMPARE(group->ItemCount(), 2);
@@ -169,7 +169,7 @@ void tst_Layout::radioItemsInOneColumn()
 
 void tst_Layout::statusPanels()
 {
-    QuizDriver::ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     QCOMPARE(form.StatusBar1->PanelCount(), 2);
     QLabel* question = form.StatusBar1->Panel(0).Handle();
@@ -185,7 +185,7 @@ void tst_Layout::statusPanels()
 
 void tst_Layout::bandsStackWithoutGaps()
 {
-    QuizDriver::ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     int top = 0;
     for (TLabel* band : QuizDriver::bandLabels(form)) {

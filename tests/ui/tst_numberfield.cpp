@@ -1,7 +1,7 @@
 // The number field of question 11 in the real quiz window: an entry out of
 // range stops the Next click, a corrected one is scored.
 
-#include "QuizDriver.h"
+#include "common/QuizDriver.h"
 #include "common/BoxAnswerer.h"
 
 #include <QApplication>
@@ -27,8 +27,9 @@ private slots:
 
 void tst_NumberField::outOfRangeStopsNextUntilCorrected()
 {
-    TFrmMain form(nullptr);
-    QVERIFY(WindowInput::showActive(form));
+    QuizWindow window;
+    TFrmMain& form = window.form;
+    QVERIFY(window.showActive());
     QuizDriver::advanceTo(form, 11);
     QCOMPARE(panelText(form, 0), "Question 11 of 50");
     QCOMPARE(panelText(form, 1), "Score: 0");
@@ -56,8 +57,9 @@ void tst_NumberField::outOfRangeStopsNextUntilCorrected()
 
 void tst_NumberField::outOfRangeStopsClickOnRadioItem()
 {
-    TFrmMain form(nullptr);
-    QVERIFY(WindowInput::showActive(form));
+    QuizWindow window;
+    TFrmMain& form = window.form;
+    QVERIFY(window.showActive());
     QuizDriver::advanceTo(form, 11);
     QTest::mouseClick(form.RadioGroup1->ItemButton(0), Qt::LeftButton);
     QuizDriver::setField(form.opf1, "-");

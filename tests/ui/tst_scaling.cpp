@@ -5,7 +5,7 @@
 // the scaled size against its control's scaled room. The quiz is played
 // through by its own buttons, one page after the other.
 
-#include "QuizDriver.h"
+#include "common/QuizDriver.h"
 #include "common/TextFit.h"
 
 #include <QApplication>
@@ -21,6 +21,7 @@ private slots:
 
 private:
     bool checkFits(const QWidget& control, const QRect& room, const QString& text, int flags);
+    bool checkFits(const QWidget& control, const QString& text);
     void checkPage(TFrmMain& form);
     qreal m_ratio = 1;
     QStringList m_failures;
@@ -42,28 +43,28 @@ bool TestScaling::checkFits(const QWidget& control, const QRect& room, const QSt
     return problem.isEmpty();
 }
 
+bool TestScaling::checkFits(const QWidget& control, const QString& text)
+{
+    return checkFits(control, TextFit::room(control), text, TextFit::layout(control));
+}
+
 void TestScaling::checkPage(TFrmMain& form)
 {
-    const int wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     for (TLabel* label : { form.Label1, form.Label2, form.Label3, form.Label4, form.Label5, form.Label6 }) {
         if (label->isVisible())
-            checkFits(*label, label->rect(), label->text(), label->wordWrap() ? wrapped : int(Qt::AlignLeft));
+            checkFits(*label, label->text());
     }
     for (TCheckBox* box : { form.cb1, form.cb2, form.cb3 }) {
-        if (!box->isVisible())
-            continue;
-        checkFits(*box, TextFit::contentsRoom(*box, QStyle::SE_CheckBoxContents), box->text(),
-                  Qt::AlignLeft | Qt::AlignVCenter);
+        if (box->isVisible())
+            checkFits(*box, box->text());
     }
     for (TButton* button : { form.btnOne, form.btnTwo, form.btnthree }) {
-        if (!button->isVisible())
-            continue;
-        checkFits(*button, TextFit::contentsRoom(*button, QStyle::SE_PushButtonContents), button->text(),
-                  Qt::AlignCenter);
+        if (button->isVisible())
+            checkFits(*button, button->text());
     }
     for (int i = 0; i < form.StatusBar1->PanelCount(); ++i) {
         const QLabel& panel = *form.StatusBar1->Panel(i).Handle();
-        checkFits(panel, panel.contentsRect().adjusted(panel.indent(), 0, 0, 0), panel.text(), Qt::AlignLeft);
+        checkFits(panel, panel.text());
     }
     // The band texts stack down the results page and all have to fit on it.
     if (form.Panel8->isVisible()) {
@@ -71,7 +72,7 @@ void TestScaling::checkPage(TFrmMain& form)
         for (TLabel* label : QuizDriver::bandLabels(form))
             bands += label->text() + QLatin1Char('\n');
         bands.chop(1);
-        checkFits(*form.Label7, form.Panel8->rect(), bands, wrapped);
+        checkFits(*form.Label7, TextFit::room(*form.Panel8), bands, TextFit::layout(*form.Label7));
     }
 }
 
@@ -80,8 +81,8 @@ void TestScaling::everyTextFits()
     QFETCH(int, dpi);
     m_ratio = dpi / 96.0;
     m_failures.clear();
-    TFrmMain form(nullptr);
-    form.show();
+    QuizWindow window;
+    TFrmMain& form = window.form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     for (int step = 1; step <= 51; ++step) {
@@ -89,7 +90,7 @@ void TestScaling::everyTextFits()
         checkPage(form);
         if (step == 51)
             break;
-        QTest::mouseClick(form.btnTwo->isVisible() ? form.btnTwo : form.btnthree, Qt::LeftButton);
+        QuizDriver::pass(form);
     }
     QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
 }

@@ -2,7 +2,7 @@
 // window really draws with: each question on its page, the box captions, the
 // button captions, both status panels at their longest and all eight bands.
 
-#include "QuizDriver.h"
+#include "common/QuizDriver.h"
 #include "common/TextFit.h"
 
 #include <QStyle>
@@ -12,33 +12,21 @@ using namespace QuizDriver;
 
 namespace {
 
-const int Wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-
+// The control's own text in the room it gives it.
 QString fitProblem(const QLabel* label)
 {
-    return TextFit::problem(*label, label->contentsRect(), label->text(),
-        label->wordWrap() ? Wrapped : Qt::AlignLeft | Qt::AlignTop);
+    return TextFit::problem(*label, label->text());
 }
 
-// The room a check box or radio item leaves beside its mark.
-QString fitProblem(const QAbstractButton* button, QStyle::SubElement contents)
+QString fitProblem(const QAbstractButton* button)
 {
-    return TextFit::problem(*button, TextFit::contentsRoom(*button, contents), button->text(),
-        Qt::AlignLeft | Qt::AlignVCenter);
+    return TextFit::problem(*button, button->text());
 }
 
-// A button's caption keeps the style's margin clear on either side.
-QString fitProblem(const QPushButton* button)
-{
-    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-    return TextFit::problem(*button, button->rect().adjusted(margin, 0, -margin, 0), button->text(), Qt::AlignCenter);
-}
-
-// A status text keeps the panel's indent clear on either side.
+// Another text in a status panel's room.
 QString fitProblem(const QLabel* panel, const QString& text)
 {
-    const int indent = panel->indent();
-    return TextFit::problem(*panel, panel->contentsRect().adjusted(indent, 0, -indent, 0), text, Qt::AlignLeft);
+    return TextFit::problem(*panel, text);
 }
 
 } // namespace
@@ -55,7 +43,7 @@ private slots:
 
 void tst_TextFit::everyQuestionFitsItsPage()
 {
-    ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     const std::map<String, std::vector<TLabel*>> labelsOfPage {
         { "Default", { form.Label1 } },
@@ -70,7 +58,7 @@ void tst_TextFit::everyQuestionFitsItsPage()
         }
         if (form.Notebook1->ActivePage() == "ThreePart") {
             for (TCheckBox* box : { form.cb1, form.cb2, form.cb3 }) {
-                const QString problem = fitProblem(box, QStyle::SE_CheckBoxContents);
+                const QString problem = fitProblem(box);
                 QVERIFY2(problem.isEmpty(), qPrintable(problem));
             }
         }
@@ -82,11 +70,11 @@ void tst_TextFit::everyQuestionFitsItsPage()
 
 void tst_TextFit::captionsFitTheirButtons()
 {
-    ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     for (TRadioGroup* group : { form.rgone, form.rgtwo, form.RadioGroup1 }) {
         for (int item = 0; item < group->ItemCount(); ++item) {
-            const QString problem = fitProblem(group->ItemButton(item), QStyle::SE_RadioButtonContents);
+            const QString problem = fitProblem(group->ItemButton(item));
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
     }
@@ -98,7 +86,7 @@ void tst_TextFit::captionsFitTheirButtons()
 
 void tst_TextFit::statusPanelsHoldTheirLongestTexts()
 {
-    ShownWindow window;
+    QuizWindow window;
     QLabel* question = window.form.StatusBar1->Panel(0).Handle();
     QLabel* score = window.form.StatusBar1->Panel(1).Handle();
     for (const QString text : { "Question 50 of 50", "Question 12 of 50", "Test complete" })
@@ -108,7 +96,7 @@ void tst_TextFit::statusPanelsHoldTheirLongestTexts()
 
 void tst_TextFit::allBandsFitTheResultsPage()
 {
-    ShownWindow window;
+    QuizWindow window;
     TFrmMain& form = window.form;
     advanceTo(form, 51);
     int top = 0;

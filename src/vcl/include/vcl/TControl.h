@@ -35,15 +35,20 @@ public:
     void SetVisible(bool value);
 
     // What a screen reader tells of the control besides its name; a change
-    // while the control has the focus is told at once.
+    // while the control has the focus is told at once, and a notebook page
+    // on display is presented again with it.
     void SetAccessibleDescription(const String& text);
+    // The same for a description of the control's own content or state, set
+    // as that changes: the reader reads it with the change, so it is not
+    // told again (an entry field's content).
+    void SetStateDescription(const String& text);
 
-    TRect BoundsRect() const;
     void SetBounds(const TRect& bounds);
 
     // alTop controls stack from the parent's top edge in creation order and
-    // keep their height; an alClient control fills what is left. The other
-    // values are not needed by the program and are treated as alNone.
+    // keep their height; an alClient control fills what is left. The program
+    // needs no other rule: alBottom, alLeft or alRight stops it, as a form
+    // definition asking for them cannot be laid out as meant.
     TAlign Align() const { return m_align; }
     void SetAlign(TAlign value);
 

@@ -33,7 +33,7 @@
 // To assistive technology the form is a window named by its caption. While
 // no control has the focus, the notebook page on display holds the
 // accessible focus, so a screen reader tells the page that came instead of
-// the control that went (see PagePresenter).
+// the control that went (see TNotebook).
 // The window handles no keys of its own: Enter, Space and the arrow keys are
 // the business of the focused control, and Esc does nothing. The arrow keys
 // on a push button or check box, which Qt turns into a focus move, walk the
@@ -96,11 +96,6 @@ public:
     // The tab stops that can take the focus now, in the window's tab order.
     std::vector<QWidget*> tabStops() const;
 
-    // Presents the page on display to a screen reader once the event being
-    // handled is done, while no control has the focus (see PagePresenter).
-    void presentPageLater();
-    bool holdsAccessibleFocus(const QWidget& page) const;
-
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
 
@@ -138,5 +133,4 @@ private:
     bool m_awaitingMaximised = false; // asked to be maximised again, not yet grown
     QSize m_clientSize;
     QPointer<QWidget> m_lastFocus; // focused when the window was last left
-    bool m_pagePresentationPending = false;
 };

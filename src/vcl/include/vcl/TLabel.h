@@ -2,22 +2,20 @@
 
 // A static text on a QLabel. It is opaque, painted in its parent's colour
 // in every state (a disabled label's greyed text on its panel's colour, not
-// on the palette's disabled one), and draws from its top-left corner. With AutoSize on, a label that is not
-// docked to fill its parent takes the height of its (word-wrapped) text, and
-// its aligned siblings move to make room. Auto-sizing of width is left out:
-// the program only has labels that fill their panel or stack in it.
-// FocusControl names the control the label describes: that control's
+// on the palette's disabled one), and draws from its top-left corner. A
+// label that is not docked to fill its parent takes the height of its
+// (word-wrapped) text, and its aligned siblings move to make room; its width
+// stays as set, as the program only has labels that fill their panel or
+// stack in it.
+// SetFocusControl names the control the label describes: that control's
 // accessible name follows the label's caption, so a screen reader announces
 // a nameless radio group or entry field by its question. Without ampersands
-// in captions there is no accelerator key to move the focus there.
-// A label can also name a notebook page (TPage::SetAccessibleLabel), which
-// is then presented again to a screen reader whenever the caption changes.
+// in captions there is no accelerator key to move the focus there. A label
+// can also name a notebook page (TPage::SetAccessibleLabel).
 
 #include "TControl.h"
 
 #include <QLabel>
-
-class TPage;
 
 class TLabel : public QLabel, public TControl {
 public:
@@ -26,16 +24,9 @@ public:
     String Caption() const;
     void SetCaption(const String& text);
 
-    bool WordWrap() const { return wordWrap(); }
     void SetWordWrap(bool value);
 
-    bool AutoSize() const { return m_autoSize; }
-    void SetAutoSize(bool value);
-
-    TControl* FocusControl() const { return m_focusControl; }
-    void SetFocusControl(TControl* control);
-
-    void SetNamedPage(TPage* page) { m_namedPage = page; }
+    void SetFocusControl(TControl& control);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,13 +35,9 @@ protected:
 
 private:
     void fitHeightToText();
-    void nameFocusControl();
 
-    bool m_autoSize = true;
     // The text's height at the width it was last measured for; laying out a
     // wrapped text is the dear part, and aligning siblings asks again often.
     int m_measuredWidth = -1;
     int m_measuredHeight = 0;
-    TControl* m_focusControl = nullptr;
-    TPage* m_namedPage = nullptr;
 };

@@ -7,37 +7,32 @@
 // state of every control on every page and moves the keyboard focus nowhere:
 // a focus on the page that goes away is lost with it (see TForm).
 //
-// To assistive technology a page is a panel named by its AccessibleLabel,
-// the label that asks its question, and described by AccessibleDescription.
-// The form presents the page on display to a screen reader when it comes on
-// display and whenever its name or description changes (see PagePresenter).
+// To assistive technology a page is a pane named by the label that asks its
+// question (SetAccessibleLabel) and described by SetAccessibleDescription;
+// the page on display is presented to a screen reader when it comes on
+// display and whenever its name or description changes (the notebook's
+// accessibility, see private/Accessibility.h).
 
 #include "TControl.h"
 
 #include <QStackedWidget>
 #include <QWidget>
 
+class NotebookAccessibility;
 class TLabel;
 
+// Made by TNotebook::AddPage, which hands it the notebook's accessibility.
 class TPage : public QWidget, public TControl {
 public:
-    TPage(QWidget* parent, const String& caption);
+    TPage(QWidget* parent, const String& caption, NotebookAccessibility& accessibility);
 
     String Caption() const { return m_caption; }
 
-    TLabel* AccessibleLabel() const { return m_accessibleLabel; }
-    void SetAccessibleLabel(TLabel* label);
-    // The page's description to assistive technology; a shown page is
-    // presented again with it.
-    void DescribePage(const String& text);
-    // Run by the label when its caption changes.
-    void AccessibleNameChanged();
+    void SetAccessibleLabel(TLabel& label);
 
 private:
-    void presentIfShown();
-
     String m_caption;
-    TLabel* m_accessibleLabel = nullptr;
+    NotebookAccessibility& m_accessibility;
 };
 
 class TNotebook : public QStackedWidget, public TControl {
@@ -53,4 +48,7 @@ public:
 protected:
     // Every page fills the notebook, shown or not.
     void BoundsChanged() override;
+
+private:
+    NotebookAccessibility* m_accessibility; // the notebook's child
 };

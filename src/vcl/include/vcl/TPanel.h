@@ -17,7 +17,6 @@ public:
     String Caption() const { return m_caption; }
     void SetCaption(const String& text);
 
-    TPanelBevel BevelOuter() const { return m_bevelOuter; }
     void SetBevelOuter(TPanelBevel value);
 
 protected:
@@ -25,5 +24,4 @@ protected:
 
 private:
     String m_caption;
-    TPanelBevel m_bevelOuter = bvRaised;
 };

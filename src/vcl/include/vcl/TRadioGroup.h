@@ -36,7 +36,9 @@ public:
     // The radio button that shows the item, for tests and focus handling.
     QRadioButton* ItemButton(int index) const;
 
-    // What a screen reader tells of an item besides its text and state.
+    // What a screen reader tells of an item besides its text and state. It
+    // is read with the selection that changes it, so it is not told again
+    // (see TControl::SetStateDescription).
     void SetItemDescription(int index, const String& text);
 
     void appendTabStops(std::vector<QWidget*>& stops) const override;
