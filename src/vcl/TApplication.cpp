@@ -4,6 +4,7 @@
 #include "private/Convert.h"
 #include "private/FormFonts.h"
 #include "private/PlatformChoice.h"
+#include "private/ProcessEnd.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -104,6 +105,14 @@ TApplication::~TApplication()
     for (const int signal : { SIGTERM, SIGINT, SIGHUP })
         std::signal(signal, SIG_DFL);
     Application = nullptr;
+    // On Wayland, destroying the QApplication waits for Qt's Wayland event
+    // thread to stop, and Qt 6.4's thread can sit in wl_display_read_events
+    // for ever (seen when the compositor goes away as the program ends, as
+    // at the end of a session). The windows are gone and nothing is saved,
+    // so the program ends here, with the exit code every way of ending it
+    // has, rather than wait on that thread.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        endProcessNow(EXIT_SUCCESS);
 }
 
 bool TApplication::DisplayAvailable()
