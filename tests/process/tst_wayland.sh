@@ -62,7 +62,8 @@ checkXWayland() {
     export DISPLAY XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
     WM_PID=$WESTON_PID # XWayland's window manager
     startProgram
-    [ "$(windowInfo Width)x$(windowInfo Height)" = 281x238 ] || fail "client size $(windowInfo Width)x$(windowInfo Height)"
+    waitFor 5 sh -c "xwininfo -id $WINDOW | grep -q 'Width: 281' && xwininfo -id $WINDOW | grep -q 'Height: 238'" ||
+        fail "client size $(windowInfo Width)x$(windowInfo Height)"
     xprop -id "$WINDOW" WM_NORMAL_HINTS | grep -q "maximum size: 281 by 238" || fail "not fixed in size"
     xprop -id "$WINDOW" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "no 32 x 32 window icon"
 }
