@@ -128,15 +128,17 @@ clickCloseBox() {
     xdotool mousemove $((x2 - 18)) $((y1 + 14)) click 1 || fail "click"
 }
 
-# Once the window is closed the program destroys it with its last buffers;
-# the first buffer destroyed after the top-level is the window's (as it is
-# deleted after the event loop). Lines from $1 on.
-windowTakenDown() {
-    tail -n +"$1" "$WORK/program.log" | sed -n '/-> xdg_toplevel@[0-9]*\.destroy()/,$p' | grep -q -- '-> wl_buffer@[0-9]*\.destroy()'
+# Done with its window: the program has ended, or it has destroyed the
+# window with its last buffers after the event loop (the first buffer
+# destroyed after the top-level is the window's). Lines from $1 on.
+doneWithWindow() {
+    programEnded ||
+        tail -n +"$1" "$WORK/program.log" | sed -n '/-> xdg_toplevel@[0-9]*\.destroy()/,$p' |
+        grep -q -- '-> wl_buffer@[0-9]*\.destroy()'
 }
 
 # Ends the program $1 (SIGTERM or close-box) under a weston of its own; once
-# the program takes its window down, the compositor is stopped as well.
+# the program is done with its window, the compositor is stopped as well.
 endOnce() {
     local way=$1 from
     startWeston x11 --use-pixman --debug
@@ -146,7 +148,7 @@ endOnce() {
     SIGTERM) kill -TERM "$PROGRAM_PID" ;;
     close-box) clickCloseBox ;;
     esac
-    waitFor 2 windowTakenDown "$from" || fail "$way: the window was not taken down within 2 s"
+    waitFor 2 doneWithWindow "$from" || fail "$way: the window was not taken down within 2 s"
     stopProcess "$WESTON_PID"
     waitForExit 2
     [ "$EXIT_CODE" = 0 ] || fail "$way, run $WESTONS: exit code $EXIT_CODE within 2 s of the window going; $(grep -v '^\[' "$WORK/program.log" | head -5)"

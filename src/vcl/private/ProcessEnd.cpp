@@ -21,12 +21,14 @@ void endProcessNow(int exitCode)
     std::fflush(nullptr);
 #if VORLANCE_LEAK_CHECK
     // _exit skips the exit handlers, among them the leak checker's, so a
-    // sanitizer build would end without looking for leaks: run the check
-    // here instead. It sees everything the program has freed by now (the
-    // windows and their controls) and everything still reachable from the
-    // toolkit's live objects, so a control that leaks is still reported
-    // (and ends the process with the sanitizer's exit code); only what the
-    // toolkit itself would have freed after this point goes unchecked.
+    // sanitizer build would end without looking for leaks, and every leak
+    // in the Wayland tests would go unseen: the check runs here instead. It
+    // sees what the program has freed by now and what is still reachable
+    // from the live objects (the application, the windows), so memory lost
+    // while the program ran is still reported, and ends the process with
+    // the sanitizer's exit code; what the windows' and the toolkit's own
+    // teardown would free goes unchecked here (the X11 tests run that
+    // teardown under the same checker).
     __lsan_do_leak_check();
 #endif
     ::_exit(exitCode);
