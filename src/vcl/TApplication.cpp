@@ -4,6 +4,7 @@
 #include "private/Convert.h"
 #include "private/FormFonts.h"
 #include "private/PlatformChoice.h"
+#include "private/ProcessEnd.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -100,6 +101,17 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication()
 {
+    // On Wayland the program ends here, before anything is taken down.
+    // Destroying the QApplication waits for Qt's Wayland event thread to
+    // stop, and Qt 6.4's thread can sit in wl_display_read_events for ever
+    // (seen when the compositor goes away as the program ends, as at the end
+    // of a session); even taking the windows down talks to the compositor,
+    // and Qt ends the process with exit code 1 if the compositor has gone
+    // meanwhile. Nothing is saved and the forms have nothing to do as they
+    // go, so the process ends with the exit code every way of ending it has,
+    // and the compositor drops the window with the connection.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        endProcessNow(EXIT_SUCCESS);
     m_ownedMainForm.reset();
     for (const int signal : { SIGTERM, SIGINT, SIGHUP })
         std::signal(signal, SIG_DFL);

@@ -8,15 +8,22 @@ TITLE="The Vorlance Test"
 WORK=$(mktemp -d)
 PIDS=()
 
+# Stops what the test started, newest first (the program before its window
+# manager, the window manager before its server), each by its PID. None of
+# them can hang the teardown: see stopProcess. A window manager or server
+# that does not end on TERM is this set-up's problem and only noted; the
+# program not ending on TERM is a fault of the program, and fails the test.
 cleanUp() {
-    local pid
-    for pid in "${PIDS[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    for pid in "${PIDS[@]}"; do
-        wait "$pid" 2>/dev/null
+    local status=$? i pid
+    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${PIDS[i]}
+        if ! stopProcess "$pid" && [ "$pid" = "${PROGRAM_PID:-}" ]; then
+            echo "FAIL: the program did not end on SIGTERM" >&2
+            status=1
+        fi
     done
     rm -rf "$WORK"
+    exit "$status"
 }
 trap cleanUp EXIT
 
@@ -136,10 +143,43 @@ visibleWindows() {
 }
 
 # A process that has ended but is not yet waited for is a zombie.
-programEnded() {
+processEnded() {
     local state
-    state=$(ps -o stat= -p "$PROGRAM_PID")
+    state=$(ps -o stat= -p "$1")
     [ -z "$state" ] || [[ "$state" == Z* ]]
+}
+
+programEnded() {
+    processEnded "$PROGRAM_PID"
+}
+
+# Takes a process the test has waited for off the list of those to stop, so
+# that the clean-up never signals its PID, which may by then be another's.
+forgetProcess() {
+    local pid=$1 i
+    for i in "${!PIDS[@]}"; do
+        [ "${PIDS[i]}" = "$pid" ] && unset 'PIDS[i]'
+    done
+    PIDS=("${PIDS[@]}")
+}
+
+# Stops a process the test started: TERM, then KILL if it has not ended
+# within ${STOP_SECONDS:-5} seconds, saying on stderr which one had to be
+# killed; returns 1 then. Sets STOPPED_CODE to its exit code.
+stopProcess() {
+    local pid=$1 name
+    forgetProcess "$pid"
+    name=$(ps -o comm= -p "$pid")
+    kill -TERM "$pid" 2>/dev/null
+    if ! waitFor "${STOP_SECONDS:-5}" processEnded "$pid"; then
+        echo "killed: ${name:-process} (PID $pid) did not end within ${STOP_SECONDS:-5} s of SIGTERM" >&2
+        kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        STOPPED_CODE=$?
+        return 1
+    fi
+    wait "$pid" 2>/dev/null
+    STOPPED_CODE=$?
 }
 
 # Waits at most $1 seconds for the program to end; sets EXIT_CODE to its
@@ -147,6 +187,7 @@ programEnded() {
 waitForExit() {
     EXIT_CODE="still running"
     waitFor "$1" programEnded || return
+    forgetProcess "$PROGRAM_PID"
     wait "$PROGRAM_PID"
     EXIT_CODE=$?
 }

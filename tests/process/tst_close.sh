@@ -13,11 +13,20 @@ wm=${2:-openbox}
 # Every window manager here puts the close box last at the right end of the
 # title bar: a square as high as the title bar, less the frame's border.
 clickCloseBox() {
-    local left right top bottom x y
-    read -r left right top bottom < <(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    x=$(($(windowInfo "Absolute upper-left X") + 281 + right - top / 2))
-    y=$(($(windowInfo "Absolute upper-left Y") - top / 2))
-    xdotool mousemove --sync "$x" "$y" click 1 || fail "click"
+    local x= y= left= right= top= bottom=
+    waitFor 5 placed || fail "the window did not settle: client at $x, $y in a frame of $left, $right, $top, $bottom"
+    xdotool mousemove --sync $((x + 281 + right - top / 2)) $((y - top / 2)) click 1 || fail "click"
+}
+
+# The window framed and centred by its frame, where it stays: the close box
+# is then where the frame extents say.
+placed() {
+    read -r left right top bottom < <(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+    [ -n "${bottom:-}" ] || return 1
+    x=$(windowInfo "Absolute upper-left X")
+    y=$(windowInfo "Absolute upper-left Y")
+    [ $((x - left - (1024 - 281 - left - right) / 2)) -ge -1 ] && [ $((x - left - (1024 - 281 - left - right) / 2)) -le 1 ] &&
+        [ $((y - top - (768 - 238 - top - bottom) / 2)) -ge -1 ] && [ $((y - top - (768 - 238 - top - bottom) / 2)) -le 1 ]
 }
 
 startX

@@ -76,9 +76,19 @@ startOrca() {
 }
 
 # Orca acts on SIGTERM only at its next event: one harmless key brings it.
+# Like every stop here it is bounded: KILL after 10 s, said on stderr.
+orcaEnded() {
+    xdotool key shift
+    processEnded "$ORCA_PID"
+}
+
 stopOrca() {
-    kill -TERM "$ORCA_PID" 2>/dev/null || return
-    waitFor 10 sh -c "xdotool key shift; ! kill -0 $ORCA_PID 2>/dev/null" || kill -KILL "$ORCA_PID" 2>/dev/null
+    forgetProcess "$ORCA_PID"
+    kill -TERM "$ORCA_PID" 2>/dev/null
+    if ! waitFor 10 orcaEnded; then
+        echo "killed: Orca (PID $ORCA_PID) did not end within 10 s of SIGTERM" >&2
+        kill -KILL "$ORCA_PID" 2>/dev/null
+    fi
     wait "$ORCA_PID" 2>/dev/null
 }
 

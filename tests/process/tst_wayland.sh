@@ -9,6 +9,11 @@
 #   fullscreen  Wayland alone, under weston's kiosk shell, which asks every
 #               window to go full screen: the window asks back to its normal
 #               state and keeps its fixed size
+#   end-sigterm Wayland alone: SIGTERM, and the close box of the frame Qt
+#   end-close-box  draws (clicked through weston's X11 output, the one with
+#               a pointer), end the program within 2 s with exit code 0, 20
+#               times in a row, while the compositor goes away as the program
+#               takes its window down, as at the end of a desktop session
 # Usage: tst_wayland.sh CHECK
 . "$(dirname "$0")/session.sh"
 
@@ -22,12 +27,13 @@ unset WAYLAND_DISPLAY
 startWeston() {
     local backend=$1
     shift
-    weston --backend="$backend-backend.so" --socket=wayland-test --width=1024 --height=768 --idle-time=0 \
+    local socket=wayland-test${WESTONS:-}
+    weston --backend="$backend-backend.so" --socket="$socket" --width=1024 --height=768 --idle-time=0 \
         --log="$WORK/weston.log" "$@" >/dev/null 2>&1 &
     WESTON_PID=$!
     PIDS+=($WESTON_PID)
-    waitFor 20 test -S "$XDG_RUNTIME_DIR/wayland-test" || fail "weston did not start: $(cat "$WORK/weston.log")"
-    export WAYLAND_DISPLAY=wayland-test
+    waitFor 20 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start: $(cat "$WORK/weston.log")"
+    export WAYLAND_DISPLAY=$socket
 }
 
 # The program with its Wayland protocol messages logged.
@@ -56,7 +62,8 @@ checkXWayland() {
     export DISPLAY XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
     WM_PID=$WESTON_PID # XWayland's window manager
     startProgram
-    [ "$(windowInfo Width)x$(windowInfo Height)" = 281x238 ] || fail "client size $(windowInfo Width)x$(windowInfo Height)"
+    waitFor 5 sh -c "xwininfo -id $WINDOW | grep -q 'Width: 281' && xwininfo -id $WINDOW | grep -q 'Height: 238'" ||
+        fail "client size $(windowInfo Width)x$(windowInfo Height)"
     xprop -id "$WINDOW" WM_NORMAL_HINTS | grep -q "maximum size: 281 by 238" || fail "not fixed in size"
     xprop -id "$WINDOW" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "no 32 x 32 window icon"
 }
@@ -99,11 +106,68 @@ checkFullscreenRefused() {
     kill -0 "$PROGRAM_PID" || fail "the program ended: $(grep -v '^\[' "$WORK/program.log" | head -5)"
 }
 
+# The program's top-level window as weston's scene graph shows it: "x1 y1 x2
+# y2", its frame included.
+windowView() {
+    weston-debug scene-graph 2>/dev/null | grep -A1 "top-level window '$TITLE'" |
+        sed -n 's/.*position: (\([-0-9]*\), \([-0-9]*\)) -> (\([-0-9]*\), \([-0-9]*\)).*/\1 \2 \3 \4/p'
+}
+
+# Drawn with Qt's frame: wider than the client area.
+framedOnScreen() {
+    local x1 y1 x2 y2
+    read -r x1 y1 x2 y2 < <(windowView) && [ $((x2 - x1)) -gt 281 ]
+}
+
+# Qt's default frame puts its close box 18 px in from the right edge, 14 px
+# below the top: clicked there through weston's output window on the X server.
+clickCloseBox() {
+    waitFor 5 framedOnScreen || fail "no framed window in weston's scene graph: $(weston-debug scene-graph 2>&1 | head -5)"
+    local x1 y1 x2 y2
+    read -r x1 y1 x2 y2 < <(windowView)
+    xdotool mousemove $((x2 - 18)) $((y1 + 14)) click 1 || fail "click"
+}
+
+# Done with its window: the program has ended, or it has destroyed the
+# window with its last buffers after the event loop (the first buffer
+# destroyed after the top-level is the window's). Lines from $1 on.
+doneWithWindow() {
+    programEnded ||
+        tail -n +"$1" "$WORK/program.log" | sed -n '/-> xdg_toplevel@[0-9]*\.destroy()/,$p' |
+        grep -q -- '-> wl_buffer@[0-9]*\.destroy()'
+}
+
+# Ends the program $1 (SIGTERM or close-box) under a weston of its own; once
+# the program is done with its window, the compositor is stopped as well.
+endOnce() {
+    local way=$1 from
+    startWeston x11 --use-pixman --debug
+    startWaylandProgram
+    from=$(($(wc -l <"$WORK/program.log") + 1))
+    case "$way" in
+    SIGTERM) kill -TERM "$PROGRAM_PID" ;;
+    close-box) clickCloseBox ;;
+    esac
+    waitFor 2 doneWithWindow "$from" || fail "$way: the window was not taken down within 2 s"
+    stopProcess "$WESTON_PID"
+    waitForExit 2
+    [ "$EXIT_CODE" = 0 ] || fail "$way, run $WESTONS: exit code $EXIT_CODE within 2 s of the window going; $(grep -v '^\[' "$WORK/program.log" | head -5)"
+}
+
+checkEnding() {
+    startX
+    for WESTONS in $(seq 20); do
+        endOnce "$1"
+    done
+}
+
 case "$check" in
 xwayland) checkXWayland ;;
 chosen) checkChosen ;;
 native) checkNative ;;
 fullscreen) checkFullscreenRefused ;;
+end-sigterm) checkEnding SIGTERM ;;
+end-close-box) checkEnding close-box ;;
 *) fail "unknown check $check" ;;
 esac
 echo PASS

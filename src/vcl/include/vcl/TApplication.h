@@ -13,9 +13,12 @@
 // Ending from outside: SIGTERM, SIGINT and SIGHUP end the event loop at once
 // with exit code 0, and so does the session manager's end of the session
 // once it has asked the program to commit (the program agrees, having nothing
-// to save). Neither way runs the main form's OnClose. A C++ exception that
-// escapes an event handler is reported in an error box captioned with the
-// title, and the event loop goes on.
+// to save). Neither way runs the main form's OnClose. On Wayland the process
+// ends as the application object goes, before the windows are taken down and
+// without waiting on the toolkit's Wayland thread (see TApplication.cpp); on
+// X11 everything is taken down first. A C++ exception that escapes an event
+// handler is reported in an error box captioned with the title, and the event
+// loop goes on.
 
 #include "System.h"
 
