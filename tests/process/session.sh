@@ -74,6 +74,9 @@ startWindowManager() {
         HOME="$WORK/wm-home" xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 &
         ;;
     kwin)
+        # KWin's own placement, not its centring, so that a window that
+        # does not centre itself shows.
+        printf '[Windows]\nPlacement=Smart\n' >"$WORK/wm-home/.config/kwinrc"
         startSessionBus
         inWmHome env KWIN_COMPOSE=N kwin_x11 >"$WORK/wm.log" 2>&1 &
         ;;

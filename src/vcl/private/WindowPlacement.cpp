@@ -50,33 +50,27 @@ void WindowPlacement::shown()
 
 void WindowPlacement::frameExtentsKnown()
 {
-    switch (m_state) {
-    case State::AwaitingFrame:
-    case State::Placed:
-        if (centreByFrameSet())
-            m_state = State::Placed;
-        break;
-    case State::AwaitingFrameOnScreen:
-        if (centreByFrameSet())
-            cameOnScreen();
-        break;
-    default:
-        break; // on screen: the user places it now
-    }
+    // Not moved before it is on screen: a window that the desktop starts
+    // minimised would come out of it under openbox.
+    if (m_state == State::AwaitingFrame && frameSet())
+        m_state = State::FrameKnown;
+    else if (m_state == State::AwaitingFrameOnScreen && frameSet())
+        centreOnScreen();
 }
 
 void WindowPlacement::exposed()
 {
     switch (m_state) {
     case State::AwaitingFrame:
-        if (centreByFrameSet()) {
-            cameOnScreen();
-        } else if (windowManagerTellsFrames(m_window)) {
+        if (frameSet())
+            centreOnScreen();
+        else if (windowManagerTellsFrames(m_window))
             m_state = State::AwaitingFrameOnScreen;
-        } else {
-            centreBy(drawnFrame(m_window));
-            cameOnScreen();
-        }
+        else
+            centreOnScreen();
+        break;
+    case State::FrameKnown:
+        centreOnScreen();
         break;
     case State::Placed:
         cameOnScreen();
@@ -86,6 +80,26 @@ void WindowPlacement::exposed()
     }
 }
 
+std::optional<QMargins> WindowPlacement::frameSet() const
+{
+    const std::optional<QMargins> frame = frameExtentsSet(m_window);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!frame || !screen)
+        return std::nullopt;
+    const qreal ratio = m_window.devicePixelRatioF();
+    if (!isPossibleFrame(*frame, m_window.size() * ratio, screen->geometry().size() * ratio))
+        return std::nullopt;
+    return frame;
+}
+
+void WindowPlacement::centreOnScreen()
+{
+    // The frame as it is now, told or else drawn: a frame told earlier may
+    // have changed since.
+    centreBy(frameSet().value_or(drawnFrame(m_window)));
+    cameOnScreen();
+}
+
 void WindowPlacement::cameOnScreen()
 {
     m_state = State::Normal;
@@ -93,26 +107,11 @@ void WindowPlacement::cameOnScreen()
     followState();
 }
 
-bool WindowPlacement::centreByFrameSet()
-{
-    const std::optional<QMargins> frame = frameExtentsSet(m_window);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!frame || !screen)
-        return false;
-    const qreal ratio = m_window.devicePixelRatioF();
-    if (!isPossibleFrame(*frame, m_window.size() * ratio, screen->geometry().size() * ratio))
-        return false;
-    if (*frame != m_frame)
-        centreBy(*frame);
-    return true;
-}
-
 void WindowPlacement::centreBy(const QMargins& frame)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    m_frame = frame;
     // Reckoned in native pixels, where the frame is told and the test of
     // "centred" is made, then put in Qt's scaled coordinates.
     const qreal ratio = m_window.devicePixelRatioF();
@@ -122,8 +121,8 @@ void WindowPlacement::centreBy(const QMargins& frame)
     const int top = std::max(0, (area.height() - outer.height()) / 2) + frame.top();
     const QPoint client(screen->geometry().left() + qRound(left / ratio),
                         screen->geometry().top() + qRound(top / ratio));
-    // The client area's place, whatever Qt believes of the frame: moving
-    // the window would add the frame Qt knows by then.
+    // The client area's place, whatever Qt believes of the frame: move()
+    // would add the frame Qt knows by then, if it knows one yet.
     m_window.setGeometry(QRect(client, m_window.size()));
 }
 

@@ -3,12 +3,12 @@
 // Where a form's window goes and which of the desktop's states it takes, as
 // one state machine moved on by the window's events alone:
 // - Centred on the primary screen at its first showing, by its outer frame:
-//   the window is shown centred as if it had none, then centred again by the
-//   frame the window manager tells (its answer to the request for the frame,
-//   or the frame it sets as it takes the window on), whichever comes first; a
-//   frame told again before the window is on screen centres it again. A
-//   window manager that tells no frames has drawn one by the time the window
-//   is on screen. From then on the window stays where the user moves it.
+//   the window is shown centred as if it had none, and centred by its frame
+//   as it comes on screen: the frame the window manager tells (its answer to
+//   the request for the frame, or the frame it sets as it takes the window
+//   on), as it stands then, or the frame drawn where the window manager tells
+//   none; a window on screen before its frame is told is centred as the
+//   frame is told. From then on the window stays where the user moves it.
 // - With a fixed size: full screen is refused, back to the normal state at
 //   the fixed size; a window that the desktop starts maximised covers the
 //   screen until restored, its controls where they are (not on Wayland,
@@ -20,6 +20,8 @@
 
 #include <QMargins>
 #include <QSize>
+
+#include <optional>
 
 class QWidget;
 
@@ -45,7 +47,8 @@ private:
     enum class State {
         Hidden, // never shown yet
         AwaitingFrame, // shown, centred as if unframed; the frame's size unknown
-        Placed, // in its place, not yet on screen
+        FrameKnown, // the frame told, to be centred by once on screen
+        Placed, // not to be centred, not yet on screen
         AwaitingFrameOnScreen, // on screen, the frame's size still to be told
         Normal, // on screen in the normal state; the user moves it from here
         Maximising, // maximised by the desktop: its fixed size let go and maximised asked again, not yet grown
@@ -53,8 +56,9 @@ private:
         Unmaximising, // asked back to the normal state, its size let go until then (Wayland)
     };
 
+    std::optional<QMargins> frameSet() const;
+    void centreOnScreen();
     void centreBy(const QMargins& frame);
-    bool centreByFrameSet();
     void cameOnScreen();
     void followState();
     bool fixed() const { return m_fixedSize.isValid(); }
@@ -63,5 +67,4 @@ private:
     bool m_centred = false;
     QSize m_fixedSize;
     State m_state = State::Hidden;
-    QMargins m_frame; // the frame the window was last centred by, in native pixels
 };
