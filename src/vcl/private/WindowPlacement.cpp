@@ -50,8 +50,8 @@ void WindowPlacement::shown()
 
 void WindowPlacement::frameExtentsKnown()
 {
-    // Not moved before it is on screen: a window that the desktop starts
-    // minimised would come out of it under openbox.
+    // Not moved before it is on screen: Qt's move takes a window out of the
+    // minimised state the desktop may have started it in.
     if (m_state == State::AwaitingFrame && frameSet())
         m_state = State::FrameKnown;
     else if (m_state == State::AwaitingFrameOnScreen && frameSet())
@@ -95,8 +95,10 @@ std::optional<QMargins> WindowPlacement::frameSet() const
 void WindowPlacement::centreOnScreen()
 {
     // The frame as it is now, told or else drawn: a frame told earlier may
-    // have changed since.
-    centreBy(frameSet().value_or(drawnFrame(m_window)));
+    // have changed since. A window the desktop has maximised stays so:
+    // Qt's move would take it out of that state.
+    if (m_window.windowState() == Qt::WindowNoState)
+        centreBy(frameSet().value_or(drawnFrame(m_window)));
     cameOnScreen();
 }
 
