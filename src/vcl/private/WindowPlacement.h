@@ -15,8 +15,10 @@
 //   where a compositor maximises only from a title bar's button the window
 //   does not have, so there it asks back to its normal state). A state that
 //   comes before the window is on screen is followed once it is, when the
-//   window manager hears the window's requests. A minimised start needs
-//   nothing: the window is placed as ever and comes on screen when restored.
+//   window manager hears the window's requests. Nothing moves the window
+//   before it is on screen, as Qt's move would take it out of the minimised
+//   state a desktop may start it in: minimised, it is centred as the user
+//   restores it; maximised, it stays so.
 
 #include <QMargins>
 #include <QSize>
