@@ -5,22 +5,29 @@
 #include "private/FormFonts.h"
 #include "private/Accessibility.h"
 #include "private/FrameExtents.h"
+#include "private/MotifHints.h"
 #include "private/RunHandler.h"
+#include "private/WindowPlacement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
-#include <utility>
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , TControl(static_cast<QWidget&>(*this))
+    , m_placement(std::make_unique<WindowPlacement>(*this))
 {
     Accessibility::presentAsWindow(*this);
     setAutoFillBackground(true);
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetPosition(TPosition value)
+{
+    m_placement->setCentred(value == poScreenCenter);
 }
 
 String TForm::Caption() const
@@ -67,7 +74,9 @@ void TForm::applyFrame()
             flags |= Qt::WindowMaximizeButtonHint;
     }
     setWindowFlags(flags);
-    if (m_borderStyle == bsSingle && m_clientSize.isValid())
+    const bool fixed = m_borderStyle == bsSingle && m_clientSize.isValid();
+    m_placement->setFixedSize(fixed ? m_clientSize : QSize());
+    if (fixed)
         setFixedSize(m_clientSize);
     else if (m_clientSize.isValid())
         resize(m_clientSize);
@@ -114,8 +123,26 @@ void TForm::closeEvent(QCloseEvent* event)
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_placed && m_position == poScreenCenter)
-        centreOnScreen(expectedFrame());
+    // Before the window is mapped, while the window manager has yet to read
+    // its hints: a taskbar can minimise it even without a minimise button.
+    if (!m_borderIcons.contains(biMinimize))
+        allowMinimising(*this);
+    windowHandle()->installEventFilter(this);
+    m_placement->shown();
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        m_placement->exposed();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (isFrameExtentsChange(*this, eventType, message))
+        m_placement->frameExtentsKnown();
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void TForm::changeEvent(QEvent* event)
@@ -128,154 +155,13 @@ void TForm::changeEvent(QEvent* event)
             m_lastFocus = focusWidget();
     }
     if (event->type() == QEvent::WindowStateChange)
-        followWindowState();
-    // A window manager that does not tell the frame's size in advance has
-    // framed the window by its first activation, so centre again then.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_placed) {
-        if (m_position == poScreenCenter)
-            centreOnScreen(possibleFrame(frameExtentsSet(*this)).value_or(drawnFrame()));
-        m_placed = true;
-    }
-}
-
-void TForm::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    if (m_stateToFollow)
-        QMetaObject::invokeMethod(this, [this] { followWindowState(); }, Qt::QueuedConnection);
-    // On screen for the first time: a window manager that did not answer the
-    // request for the frame's size has set it by now, if it ever does.
-    if (!m_placed && !std::exchange(m_firstPainted, true))
-        QMetaObject::invokeMethod(this, [this] { centreByFrameSet(); }, Qt::QueuedConnection);
-}
-
-void TForm::centreByFrameSet()
-{
-    if (m_placed || m_position != poScreenCenter)
-        return;
-    if (const std::optional<QMargins> frame = possibleFrame(frameExtentsSet(*this))) {
-        centreOnScreen(*frame);
-        m_placed = true;
-    }
-}
-
-void TForm::followWindowState()
-{
-    // A fixed-size window offers no maximise button, but the desktop can still
-    // start it maximised (a window manager's rule for the program). The window
-    // manager then keeps the fixed size, so the window lets go of it and asks
-    // again to cover the screen, its controls where they are, until restored.
-    if (m_borderStyle != bsSingle || !m_clientSize.isValid() || m_followingState)
-        return;
-    // The state can come before the window is on screen, when the window
-    // manager would not hear the request; then it waits for the first paint.
-    m_stateToFollow = !windowHandle() || !windowHandle()->isExposed();
-    if (m_stateToFollow)
-        return;
-    m_followingState = true;
-    if (refuseState()) {
-        m_followingState = false;
-        return;
-    }
-    const bool maximised = windowState() & Qt::WindowMaximized;
-    if (maximised && size() != m_clientSize)
-        m_awaitingMaximised = false;
-    if (maximised && maximumSize() == m_clientSize) {
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        // The window manager answers the two requests in its own time; the
-        // state it reports in between is not the user restoring the window.
-        m_awaitingMaximised = true;
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-        setWindowState(windowState() | Qt::WindowMaximized);
-    } else if (!maximised && !m_awaitingMaximised && maximumSize() != m_clientSize) {
-        setFixedSize(m_clientSize);
-    }
-    m_followingState = false;
-}
-
-bool TForm::refuseState()
-{
-    // Full screen would leave the fixed layout in a corner of a black screen:
-    // back to the normal state at the fixed size.
-    if (windowState() & Qt::WindowFullScreen) {
-        m_awaitingMaximised = false;
-        setFixedSize(m_clientSize);
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
-        return true;
-    }
-    // A Wayland compositor maximises a window from a title bar's button only,
-    // which a fixed-size window should not have had, so there the window asks
-    // back to its normal state. Until it is back it takes the size it was
-    // given, as Wayland requires of a maximised window; the normal state
-    // fixes its size again (see followWindowState).
-    if (isWayland() && windowState() & Qt::WindowMaximized) {
-        m_awaitingMaximised = false;
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-        return true;
-    }
-    return false;
-}
-
-bool TForm::isWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+        m_placement->stateChanged();
 }
 
 void TForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // Grown to the screen: the maximised state asked for again has come.
-    if (m_awaitingMaximised)
-        followWindowState();
-}
-
-void TForm::centreOnScreen(const QMargins& frame)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = size().grownBy(frame);
-    const int left = std::max(0, (area.width() - outer.width()) / 2);
-    const int top = std::max(0, (area.height() - outer.height()) / 2);
-    // Once the window exists natively, move() places its client area.
-    move(area.left() + left + frame.left(), area.top() + top + frame.top());
-}
-
-QMargins TForm::expectedFrame()
-{
-    const QMargins drawn = drawnFrame();
-    if (!drawn.isNull() || m_placed)
-        return drawn;
-    // Not framed yet: ask the window manager what the frame will be, so the
-    // window appears in its place at once.
-    const std::optional<QMargins> frame = possibleFrame(requestFrameExtents(*this));
-    if (!frame)
-        return {};
-    m_placed = true;
-    return *frame;
-}
-
-QMargins TForm::drawnFrame() const
-{
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-             outer.bottom() - inner.bottom() };
-}
-
-std::optional<QMargins> TForm::possibleFrame(const std::optional<QMargins>& native) const
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!native || !screen)
-        return std::nullopt;
-    const qreal ratio = devicePixelRatioF();
-    const QMargins frame { qRound(native->left() / ratio), qRound(native->top() / ratio),
-                           qRound(native->right() / ratio), qRound(native->bottom() / ratio) };
-    if (!isPossibleFrame(frame, size(), screen->geometry().size()))
-        return std::nullopt;
-    return frame;
+    m_placement->resized();
 }
 
 std::vector<QWidget*> TForm::tabStops() const

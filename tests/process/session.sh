@@ -64,14 +64,16 @@ startX() {
 }
 
 # Starts the window manager named by $1 (openbox, the default; xfwm4; kwin,
-# KDE's kwin_x11), or none. Each gets a home of its own, so that nothing it
-# saves touches the user's or another test's; xfwm4 and kwin get a session
-# bus of their own too. With a rule, e.g. "<iconic>yes</iconic>", openbox
-# applies it to the program's windows as they are first mapped.
+# KDE's kwin_x11; mutter, GNOME's; metacity, GNOME Flashback's), or none.
+# Each gets a home of its own, so that nothing it saves touches the user's or
+# another test's; all but openbox get a session bus of their own too. With a
+# rule, e.g. "<iconic>yes</iconic>", openbox applies it to the program's
+# windows as they are first mapped.
 startWindowManager() {
     local wm=${1:-openbox} rule=${2:-}
     [ "$wm" = none ] && return
-    mkdir -p "$WORK/wm-home"
+    mkdir -p "$WORK/wm-home/.config" "$WORK/wm-home/.cache" "$WORK/wm-home/.local/share"
+    chmod 700 "$WORK/wm-home"
     case "$wm" in
     openbox) startOpenbox "$rule" ;;
     xfwm4)
@@ -79,9 +81,21 @@ startWindowManager() {
         HOME="$WORK/wm-home" xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 &
         ;;
     kwin)
+        # KWin's own placement, not its centring, so that a window that
+        # does not centre itself shows.
+        printf '[Windows]\nPlacement=Smart\n' >"$WORK/wm-home/.config/kwinrc"
         startSessionBus
-        HOME="$WORK/wm-home" XDG_CONFIG_HOME="$WORK/wm-home/.config" XDG_RUNTIME_DIR="$WORK/wm-home" \
-            KWIN_COMPOSE=N kwin_x11 >"$WORK/wm.log" 2>&1 &
+        inWmHome env KWIN_COMPOSE=N kwin_x11 >"$WORK/wm.log" 2>&1 &
+        ;;
+    mutter)
+        # Its settings from memory, not from a dconf of the user's; it
+        # composites through the X server's GLX.
+        startSessionBus
+        inWmHome env GSETTINGS_BACKEND=memory mutter --x11 --replace --sm-disable >"$WORK/wm.log" 2>&1 &
+        ;;
+    metacity)
+        startSessionBus
+        inWmHome env GSETTINGS_BACKEND=memory metacity --replace --sm-disable >"$WORK/wm.log" 2>&1 &
         ;;
     *) fail "unknown window manager $wm" ;;
     esac
@@ -89,6 +103,12 @@ startWindowManager() {
     PIDS+=($WM_PID)
     waitFor 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "$wm did not start: $(cat "$WORK/wm.log")"
+}
+
+# Runs a command with the window manager's home as its home and XDG places.
+inWmHome() {
+    HOME="$WORK/wm-home" XDG_CONFIG_HOME="$WORK/wm-home/.config" XDG_CACHE_HOME="$WORK/wm-home/.cache" \
+        XDG_DATA_HOME="$WORK/wm-home/.local/share" XDG_RUNTIME_DIR="$WORK/wm-home" "$@"
 }
 
 startOpenbox() {

@@ -19,6 +19,10 @@ centred() {
         [ $(($(windowInfo "Absolute upper-left Y") - top)) -eq $(((768 - 238 - top - bottom) / 2)) ]
 }
 
+hasSize() {
+    [ "$(windowInfo Width)x$(windowInfo Height)" = "$1" ]
+}
+
 startMinimised() {
     startWindowManager openbox "<iconic>yes</iconic>"
     startProgram minimised
@@ -27,8 +31,7 @@ startMinimised() {
 
     wmctrl -i -a "$WINDOW" || fail "wmctrl"
     waitFor 5 sh -c "xprop -id $WINDOW WM_STATE | grep -q 'window state: Normal'" || fail "not restored"
-    waitFor 5 sh -c "xwininfo -id $WINDOW | grep -q 'Width: 281' && xwininfo -id $WINDOW | grep -q 'Height: 238'" ||
-        fail "restored size $(windowInfo Width)x$(windowInfo Height)"
+    waitFor 5 hasSize 281x238 || fail "restored size $(windowInfo Width)x$(windowInfo Height)"
     # openbox animates the restore; the window is in its place when that ends.
     waitFor 5 centred || fail "not centred: $(windowInfo "Absolute upper-left X"), $(windowInfo "Absolute upper-left Y")"
 }
@@ -45,8 +48,7 @@ startMaximised() {
     xprop -id "$WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "not maximised"
 
     wmctrl -i -r "$WINDOW" -b remove,maximized_vert,maximized_horz || fail "wmctrl"
-    waitFor 5 sh -c "xwininfo -id $WINDOW | grep -q 'Width: 281' && xwininfo -id $WINDOW | grep -q 'Height: 238'" ||
-        fail "restored size $(windowInfo Width)x$(windowInfo Height)"
+    waitFor 5 hasSize 281x238 || fail "restored size $(windowInfo Width)x$(windowInfo Height)"
     xprop -id "$WINDOW" WM_NORMAL_HINTS | grep -q "maximum size: 281 by 238" || fail "no longer fixed in size"
 }
 

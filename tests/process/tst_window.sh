@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The window as a window manager sees it and as a user handles it, under the
-# window manager named first (openbox, xfwm4, kwin, or none), one check a run:
+# window manager named first (openbox, xfwm4, kwin, mutter, metacity, or
+# none), one check a run; each waits for the window to come where it should:
 #   hints        title, fixed client size and size hints, icon, class
 #   centred      the outer frame centred on the screen at the first show
 #   no-maximise  no maximise button or action asked for
 #   fullscreen   a full-screen request refused: back to the normal state, in
 #                its fixed size and place
-#   minimise     minimised as a taskbar does, restored, then still answering
-#                a click
+#   minimise     minimised as a taskbar does, restored, and the control that
+#                had the focus has it again: a key answers through it
 #   moved        moved by the user, it stays there
 # Usage: tst_window.sh WM CHECK
 . "$(dirname "$0")/session.sh"
@@ -35,9 +36,17 @@ isCentred() {
     [ "$(clientPlace)" = "$(((1024 - width) / 2 + left)),$(((768 - height) / 2 + top))" ]
 }
 
+hasSize() {
+    [ "$(clientSize)" = "$1" ]
+}
+
+isAt() {
+    [ "$(clientPlace)" = "$1" ]
+}
+
 checkHints() {
     [ "$(xdotool getwindowname "$WINDOW")" = "$TITLE" ] || fail "title is $(xdotool getwindowname "$WINDOW")"
-    [ "$(clientSize)" = 281x238 ] || fail "client size $(clientSize)"
+    waitFor 5 hasSize 281x238 || fail "client size $(clientSize)"
     local hints
     hints=$(xprop -id "$WINDOW" WM_NORMAL_HINTS)
     grep -q "minimum size: 281 by 238" <<<"$hints" || fail "minimum size: $hints"
@@ -51,7 +60,7 @@ checkCentred() {
         frameExtents
         [ "$top" -gt 0 ] || fail "$wm gave no frame"
     fi
-    waitFor 2 isCentred || fail "client at $(clientPlace) in a frame of $left, $right, $top, $bottom"
+    waitFor 5 isCentred || fail "client at $(clientPlace) in a frame of $left, $right, $top, $bottom"
 }
 
 # The window asks for no maximise button or function (Motif hints: flags,
@@ -77,7 +86,7 @@ inNormalState() {
 }
 
 checkFullscreenRefused() {
-    waitFor 2 isCentred
+    waitFor 5 isCentred || fail "not centred: client at $(clientPlace)"
     place=$(clientPlace)
     wmctrl -i -r "$WINDOW" -b add,fullscreen || fail "wmctrl"
     # The window manager handles its requests in order: once the second has
@@ -92,23 +101,43 @@ wmState() {
     xprop -id "$WINDOW" WM_STATE | grep -q "window state: $1"
 }
 
-statusBar() {
-    import -window "$WINDOW" -crop 100x19+0+219 +repage "$WORK/$1.png" 2>/dev/null
+# A picture of a panel of the status bar: question (0) or score (1).
+panel() {
+    case "$1" in
+    0) import -window "$WINDOW" -crop 100x19+0+219 +repage "$2" 2>/dev/null ;;
+    1) import -window "$WINDOW" -crop 181x19+100+219 +repage "$2" 2>/dev/null ;;
+    esac
+}
+
+panelChangedFrom() {
+    panel "$1" "$WORK/now.png" && ! cmp -s "$2" "$WORK/now.png"
+}
+
+isViewable() {
+    xwininfo -id "$WINDOW" | grep -q IsViewable
 }
 
 checkMinimiseAndRestore() {
+    xdotool windowactivate "$WINDOW" 2>/dev/null
+    waitFor 5 isActive || fail "not activated"
+    waitFor 5 panel 0 "$WORK/question.png" || fail "no picture of the window"
+    panel 1 "$WORK/score.png" || fail "no picture of the window"
+    # The focus is on Yes, the first stop; Tab gives it to No.
+    xdotool key Tab || fail "key"
     xdotool windowminimize "$WINDOW" || fail "minimise"
-    waitFor 5 wmState Iconic || fail "not minimised"
+    waitFor 5 wmState Iconic || fail "not minimised: $(xprop -id "$WINDOW" WM_STATE | grep state)"
     # A taskbar's button restores the window by activating it.
     wmctrl -i -a "$WINDOW" || fail "wmctrl"
     waitFor 5 wmState Normal || fail "not restored"
-    waitFor 5 sh -c "xwininfo -id $WINDOW | grep -q IsViewable" || fail "restored but not on screen"
-    [ "$(clientSize)" = 281x238 ] || fail "restored size $(clientSize)"
-    # A click on Yes answers question 1: the status bar moves on to question 2.
-    waitFor 5 statusBar before || fail "no picture of the window"
-    xdotool mousemove --window "$WINDOW" 53 196 click 1 || fail "click"
-    waitFor 5 sh -c "import -window $WINDOW -crop 100x19+0+219 +repage '$WORK/after.png' &&
-        ! cmp -s '$WORK/before.png' '$WORK/after.png'" || fail "the click on Yes was not answered"
+    waitFor 5 isViewable || fail "restored but not on screen"
+    waitFor 5 hasSize 281x238 || fail "restored size $(clientSize)"
+    waitFor 5 isActive || fail "restored but not active"
+    # Space answers through No, which had the focus: question 2, and no
+    # point scored, as Yes would have.
+    xdotool key space || fail "key"
+    waitFor 5 panelChangedFrom 0 "$WORK/question.png" || fail "the key was not answered"
+    panel 1 "$WORK/now.png" && cmp -s "$WORK/score.png" "$WORK/now.png" ||
+        fail "the key answered through another control than No"
 }
 
 isActive() {
@@ -121,7 +150,7 @@ movedFrom() {
 
 # Moved away and activated again, the window is not put back in the centre.
 checkMovedStays() {
-    waitFor 2 isCentred
+    waitFor 5 isCentred || fail "not centred: client at $(clientPlace)"
     local centred moved
     centred=$(clientPlace)
     xdotool windowmove "$WINDOW" 40 50 || fail "move"
@@ -131,7 +160,7 @@ checkMovedStays() {
     xdotool windowactivate "$WINDOW" 2>/dev/null
     waitFor 5 isActive || fail "not activated"
     answerSomeQuestions
-    [ "$(clientPlace)" = "$moved" ] || fail "moved back from $moved to $(clientPlace)"
+    waitFor 5 isAt "$moved" || fail "moved back from $moved to $(clientPlace)"
 }
 
 startX

@@ -1,29 +1,35 @@
 #pragma once
 
-// The width of the frame the window manager will put around a top-level
-// window, learned before the window is first mapped. On X11 the window
-// manager answers _NET_REQUEST_FRAME_EXTENTS by setting _NET_FRAME_EXTENTS
-// on the still unmapped window, so the window can be placed by its outer
-// frame from the start instead of jumping once the frame is known. Without a
-// window manager that supports the request, or on another platform, there is
-// no answer. Some window managers (KWin) do not answer the request but set
-// the property as they frame the window, before mapping it: then it can be
-// read once the window is on screen.
+// The width of the frame the window manager puts around a top-level window,
+// as it tells it in _NET_FRAME_EXTENTS. Some window managers set it when
+// asked by _NET_REQUEST_FRAME_EXTENTS, on the still unmapped window (openbox,
+// xfwm4, metacity, mutter); some only as they frame the window (KWin). Either
+// way the program learns of it by the property's change, an event like any
+// other, and never waits for it. On another platform, or without a window
+// manager that tells frames, there is nothing to learn.
 
 #include <QMargins>
 #include <QSize>
 
 #include <optional>
 
+class QByteArray;
 class QWidget;
 
-// window must have its native window created and not yet be mapped. Waits a
-// short while at most for the window manager's answer, in native pixels.
-std::optional<QMargins> requestFrameExtents(QWidget& window);
+// Asks the window manager to tell the frame it will put round window, whose
+// native window must exist; the answer comes as a change of the property.
+void askFrameExtents(QWidget& window);
+
+// Whether the window manager tells its frames at all: without it, the frame
+// is known only once drawn.
+bool windowManagerTellsFrames(QWidget& window);
 
 // The frame the window manager has set on window, if it has set one, in
 // native pixels.
 std::optional<QMargins> frameExtentsSet(QWidget& window);
+
+// Whether the native event is the window manager setting window's frame.
+bool isFrameExtentsChange(QWidget& window, const QByteArray& eventType, const void* message);
 
 // Whether a frame the window manager told can be right: no side negative, and
 // the framed window no larger than the screen.

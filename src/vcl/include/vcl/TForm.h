@@ -4,15 +4,11 @@
 // With BorderStyle bsSingle the window has a fixed client size and asks the
 // window manager for a frame without a resize border; BorderIcons biSystemMenu
 // alone asks for a window menu and a close box but no minimise or maximise
-// button; should the desktop start it maximised all the same, it covers the
-// screen until restored (not on Wayland, where it stays in its fixed size).
-// It refuses full screen: back to the normal state at its fixed size.
-// poScreenCenter centres the outer frame on the primary screen once, at the
-// first show: by the frame's size asked of the window manager before the
-// window is mapped where it can tell, else by the frame the window manager
-// has set once the window is on screen, else at the first activation by the
-// frame drawn; a frame that cannot be right is not believed. Afterwards the
-// window stays where the user moves it. OnCreate runs once the form
+// button, and still lets a taskbar minimise the window (see MotifHints). Where
+// the window goes and which of the desktop's states it takes (poScreenCenter's
+// centring by the outer frame at the first show, full screen refused, a
+// maximised start honoured) is the business of WindowPlacement, which the
+// form tells of its window's events. OnCreate runs once the form
 // is built (see DoCreate); OnClose runs on every way of closing and its action
 // decides what happens next, except when the session or a signal ends the
 // program, which asks no form.
@@ -44,8 +40,10 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <optional>
+#include <memory>
 #include <set>
+
+class WindowPlacement;
 
 // What closing a form does, as its OnClose handler decides (caHide unless it
 // says otherwise): caNone keeps the window open; caHide hides it; caMinimize
@@ -69,6 +67,7 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 class TForm : public QWidget, public TControl {
 public:
     explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
 
     String Caption() const;
     void SetCaption(const String& text);
@@ -76,7 +75,7 @@ public:
     void SetClientSize(int width, int height);
     void SetBorderStyle(TFormBorderStyle value);
     void SetBorderIcons(const std::set<TBorderIcon>& icons);
-    void SetPosition(TPosition value) { m_position = value; }
+    void SetPosition(TPosition value);
     void SetFont(const TFont& font);
 
     // Closes the window as the user would; OnClose decides the outcome.
@@ -108,29 +107,17 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void applyFrame();
-    void centreOnScreen(const QMargins& frame);
-    void centreByFrameSet();
     void restoreFocus();
-    QMargins expectedFrame();
-    QMargins drawnFrame() const;
-    std::optional<QMargins> possibleFrame(const std::optional<QMargins>& native) const;
-    void followWindowState();
-    bool refuseState();
-    static bool isWayland();
 
     TFormBorderStyle m_borderStyle = bsSizeable;
     std::set<TBorderIcon> m_borderIcons { biSystemMenu, biMinimize, biMaximize };
-    TPosition m_position = poDesigned;
-    bool m_placed = false;
-    bool m_firstPainted = false;
-    bool m_followingState = false;
-    bool m_stateToFollow = false;
-    bool m_awaitingMaximised = false; // asked to be maximised again, not yet grown
     QSize m_clientSize;
+    std::unique_ptr<WindowPlacement> m_placement; // where the window goes, which states it takes
     QPointer<QWidget> m_lastFocus; // focused when the window was last left
 };
