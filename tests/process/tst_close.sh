@@ -15,7 +15,7 @@ wm=${2:-openbox}
 clickCloseBox() {
     local x= y= left= right= top= bottom=
     waitFor 5 placed || fail "the window did not settle: client at $x, $y in a frame of $left, $right, $top, $bottom"
-    xdotool mousemove --sync $((x + 281 + right - top / 2)) $((y - top / 2)) click 1 || fail "click"
+    timeout 10 xdotool mousemove --sync $((x + 281 + right - top / 2)) $((y - top / 2)) click 1 || fail "click"
 }
 
 # The window framed and centred by its frame, where it stays: the close box
@@ -38,7 +38,7 @@ case "$way" in
 close-box) clickCloseBox ;;
 wm-close) wmctrl -i -c "$WINDOW" || fail "wmctrl" ;;
 alt-f4)
-    xdotool windowactivate --sync "$WINDOW" || fail "activate"
+    timeout 10 xdotool windowactivate --sync "$WINDOW" || fail "activate"
     # KWin's shortcut daemon grabs its keys a while after KWin has started:
     # a key pressed before then goes to the window, which ignores it.
     for tries in 1 2 3 4 5; do

@@ -12,7 +12,7 @@
 #   end-sigterm Wayland alone: SIGTERM, and the close box of the frame Qt
 #   end-close-box  draws (clicked through weston's X11 output, the one with
 #               a pointer), end the program within 2 s with exit code 0, 20
-#               times in a row, while the compositor goes away as the program
+#               times in a row (WAYLAND_ENDS times where set), while the compositor goes away as the program
 #               takes its window down, as at the end of a desktop session
 # Usage: tst_wayland.sh CHECK
 . "$(dirname "$0")/session.sh"
@@ -156,7 +156,7 @@ endOnce() {
 
 checkEnding() {
     startX
-    for WESTONS in $(seq 20); do
+    for WESTONS in $(seq "${WAYLAND_ENDS:-20}"); do
         endOnce "$1"
     done
 }
