@@ -297,7 +297,7 @@ void bindEvents(TFrmMain& form, const FrmMainComponents& built)
 
 FrmMainComponents LoadFrmMainDefinition(TFrmMain& form)
 {
-    FrmMainComponents built(form);
+    FrmMainComponents built;
     applyForm(form);
     auto* controller = new TOvcController(&form);
     controller->SetName("OvcController1");

@@ -9,27 +9,23 @@ class TFrmMain;
 
 // The components the form definition created, by name: the definition holds
 // each one as it makes it, so binding to them needs no search through the
-// window. A name it does not hold, or a component of another class, is asked
-// of the form itself, which stops the program on a real miss.
+// window. A name it does not hold, or a component of another class, means
+// the definition and the form's code disagree: the program stops.
 class FrmMainComponents {
 public:
-    explicit FrmMainComponents(const TForm& form) : m_form(form) {}
-
     void Add(std::string_view name, TObject* component) { m_byName[name] = component; }
 
     template <class T>
     T* Find(std::string_view name) const
     {
         const auto entry = m_byName.find(name);
-        if (entry != m_byName.end()) {
-            if (auto* component = dynamic_cast<T*>(entry->second))
-                return component;
-        }
-        return m_form.FindComponent<T>(String(name));
+        auto* component = entry == m_byName.end() ? nullptr : dynamic_cast<T*>(entry->second);
+        if (!component)
+            TForm::MissingComponent(String(name));
+        return component;
     }
 
 private:
-    const TForm& m_form;
     std::map<std::string_view, TObject*> m_byName;
 };
 

@@ -82,6 +82,11 @@ void TForm::applyFrame()
         resize(m_clientSize);
 }
 
+void TForm::MissingComponent(const String& name)
+{
+    qFatal("Form definition has no component named %s of the expected class", name.c_str());
+}
+
 void TForm::Close()
 {
     close();

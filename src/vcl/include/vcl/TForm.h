@@ -88,9 +88,12 @@ public:
     {
         auto* component = dynamic_cast<T*>(findChild<QObject*>(QString::fromStdString(name)));
         if (!component)
-            qFatal("Form definition has no component named %s of the expected class", name.c_str());
+            MissingComponent(name);
         return component;
     }
+    // Stops the program: the form's definition has no component of that
+    // name and of the class its code expects.
+    [[noreturn]] static void MissingComponent(const String& name);
 
     // The tab stops that can take the focus now, in the window's tab order.
     std::vector<QWidget*> tabStops() const;
