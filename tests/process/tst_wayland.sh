@@ -37,8 +37,12 @@ startWeston() {
 }
 
 # The program with its Wayland protocol messages logged.
+# The log is emptied before the program starts, not by its own redirection,
+# which the started process makes in its own time: until then the log would
+# still show the window of the run before.
 startWaylandProgram() {
-    env -u DISPLAY WAYLAND_DEBUG=client "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    : >"$WORK/program.log"
+    env -u DISPLAY WAYLAND_DEBUG=client "$PROGRAM" >>"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
     PIDS+=($PROGRAM_PID)
     waitFor 10 grep -q 'xdg_surface@[0-9]*\.ack_configure' "$WORK/program.log" ||
