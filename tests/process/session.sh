@@ -153,7 +153,8 @@ startProgram() {
     [ "${1:-}" = minimised ] && visible=
     [ -n "${WM_PID:-}" ] && managed="xprop -id \$(head -n1 '$WORK/window') WM_STATE | grep -q 'window state'"
     waitFor 10 sh -c "xdotool search $visible --pid $PROGRAM_PID --name '^$TITLE\$' >'$WORK/window' && $managed" ||
-        fail "the window did not appear"
+        fail "the window did not appear: windows found: $(tr '\n' ' ' <"$WORK/window");" \
+            "program $(programEnded && echo ended || echo running); $(tail -n 5 "$WORK/program.log")"
     WINDOW=$(head -n1 "$WORK/window")
 }
 
