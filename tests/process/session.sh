@@ -223,6 +223,14 @@ answerSomeQuestions() {
     waitFor 5 sh -c "xdotool search --pid $PROGRAM_PID --name '.*' >/dev/null" || fail "the window went away"
 }
 
+# Something drawn in the square of side $3 centred on $1, $2 of the screen:
+# a close box's sign against its button, not the plain desktop behind it.
+drawnAt() {
+    local side=$3
+    [ "$(import -window root -crop "${side}x${side}+$(($1 - side / 2))+$(($2 - side / 2))" +repage png:- |
+        convert - -colorspace gray -format '%[fx:standard_deviation > 0.1]' info:)" = 1 ]
+}
+
 # Reads one "name: value" line of xwininfo for WINDOW.
 windowInfo() {
     xwininfo -id "$WINDOW" | sed -n "s/^ *$1: *//p"

@@ -11,11 +11,15 @@ way=${1:?way of closing}
 wm=${2:-openbox}
 
 # Every window manager here puts the close box last at the right end of the
-# title bar: a square as high as the title bar, less the frame's border.
+# title bar: a square as high as the title bar, less the frame's border. It
+# is clicked once it shows, as a user would: mutter takes a frame's clicks
+# only once it has drawn the frame, up to a second after the window is mapped.
 clickCloseBox() {
     local x= y= left= right= top= bottom=
     waitFor 5 placed || fail "the window did not settle: client at $x, $y in a frame of $left, $right, $top, $bottom"
-    timeout 10 xdotool mousemove --sync $((x + 281 + right - top / 2)) $((y - top / 2)) click 1 || fail "click"
+    local boxX=$((x + 281 + right - top / 2)) boxY=$((y - top / 2))
+    waitFor 5 drawnAt "$boxX" "$boxY" $((top / 2)) || fail "no close box drawn at $boxX, $boxY"
+    timeout 10 xdotool mousemove --sync "$boxX" "$boxY" click 1 || fail "click"
 }
 
 # The window framed and centred by its frame, where it stays: the close box

@@ -124,12 +124,16 @@ framedOnScreen() {
 }
 
 # Qt's default frame puts its close box 18 px in from the right edge, 14 px
-# below the top: clicked there through weston's output window on the X server.
+# below the top: clicked there through weston's output window on the X server,
+# once it shows there. A window in weston's scene graph takes the pointer only
+# once weston has drawn it: a click before goes to the desktop behind it.
 clickCloseBox() {
     waitFor 5 framedOnScreen || fail "no framed window in weston's scene graph: $(weston-debug scene-graph 2>&1 | head -5)"
     local x1 y1 x2 y2
     read -r x1 y1 x2 y2 < <(windowView)
-    xdotool mousemove $((x2 - 18)) $((y1 + 14)) click 1 || fail "click"
+    local boxX=$((x2 - 18)) boxY=$((y1 + 14))
+    waitFor 5 drawnAt "$boxX" "$boxY" 12 || fail "no close box drawn at $boxX, $boxY"
+    xdotool mousemove "$boxX" "$boxY" click 1 || fail "click"
 }
 
 # Done with its window: the program has ended, or it has destroyed the
