@@ -22,13 +22,15 @@ export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 
-# weston with BACKEND (headless) and any further options; sets
-# WAYLAND_DISPLAY once it listens.
+# weston with BACKEND (headless or x11) and any further options; its output
+# is 1024x768, or WESTON_WIDTH by WESTON_HEIGHT. Sets WAYLAND_DISPLAY once
+# it listens.
 startWeston() {
     local backend=$1
     shift
     local socket=wayland-test${WESTONS:-}
-    weston --backend="$backend-backend.so" --socket="$socket" --width=1024 --height=768 --idle-time=0 \
+    weston --backend="$backend-backend.so" --socket="$socket" --width="${WESTON_WIDTH:-1024}" \
+        --height="${WESTON_HEIGHT:-768}" --idle-time=0 \
         --log="$WORK/weston.log" "$@" >/dev/null 2>&1 &
     WESTON_PID=$!
     PIDS+=($WESTON_PID)
@@ -127,13 +129,17 @@ framedOnScreen() {
 # below the top: clicked there through weston's output window on the X server,
 # once it shows there. A window in weston's scene graph takes the pointer only
 # once weston has drawn it: a click before goes to the desktop behind it.
+# The pointer comes into weston's output window from outside it, a corner
+# of the X screen that the output leaves bare: a weston may miss the pointer
+# that is over its window as it starts (left there by the run before), and
+# then takes no notice of its moves until it comes in again.
 clickCloseBox() {
     waitFor 5 framedOnScreen || fail "no framed window in weston's scene graph: $(weston-debug scene-graph 2>&1 | head -5)"
     local x1 y1 x2 y2
     read -r x1 y1 x2 y2 < <(windowView)
     local boxX=$((x2 - 18)) boxY=$((y1 + 14))
     waitFor 5 drawnAt "$boxX" "$boxY" 12 || fail "no close box drawn at $boxX, $boxY"
-    xdotool mousemove "$boxX" "$boxY" click 1 || fail "click"
+    xdotool mousemove 1023 767 mousemove "$boxX" "$boxY" click 1 || fail "click"
 }
 
 # Done with its window: the program has ended, or it has destroyed the
@@ -149,7 +155,7 @@ doneWithWindow() {
 # the program is done with its window, the compositor is stopped as well.
 endOnce() {
     local way=$1 from
-    startWeston x11 --use-pixman --debug
+    WESTON_WIDTH=1000 WESTON_HEIGHT=740 startWeston x11 --use-pixman --debug
     startWaylandProgram
     from=$(($(wc -l <"$WORK/program.log") + 1))
     case "$way" in
