@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The software-centre listing: AppStream's own validator, at its strictest,
 # finds nothing wrong with it, and it names this version, the menu entry and
-# a content rating. Usage: tst_metainfo.sh METAINFO DESKTOP_ENTRY
+# a content rating and its developer. Usage: tst_metainfo.sh METAINFO DESKTOP_ENTRY
 set -u
 metainfo=${1:?metainfo file}
 entry=${2:?desktop entry}
@@ -25,6 +25,10 @@ value() {
 [ "$(value 'string(/component/launchable[@type="desktop-id"])')" = "$(basename "$entry")" ] || fail "launchable"
 [ -f "$entry" ] || fail "no desktop entry $entry"
 [ "$(value 'string(/component/project_license)')" = MIT ] || fail "project licence"
+# As AppStream 1.0 names the developer, or as 0.16 does: the validator above
+# reports the form that its version does not take.
+developer=$(value 'string(/component/developer/name | /component/developer_name)')
+[ "$developer" = "The Vorlance Test developers" ] || fail "developer: $developer"
 rating='/component/content_rating[@type="oars-1.1"]/content_attribute'
 [ "$(value "count($rating)")" -gt 0 ] || fail "no content rating"
 # The validator does not check the ratings' values; each must be a level.
