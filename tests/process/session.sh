@@ -85,6 +85,7 @@ startWindowManager() {
         # does not centre itself shows.
         printf '[Windows]\nPlacement=Smart\n' >"$WORK/wm-home/.config/kwinrc"
         startSessionBus
+        startShortcutDaemon
         inWmHome env KWIN_COMPOSE=N kwin_x11 >"$WORK/wm.log" 2>&1 &
         ;;
     mutter)
@@ -119,6 +120,24 @@ startOpenbox() {
         config="$WORK/rc.xml"
     fi
     openbox --sm-disable --config-file "$config" >"$WORK/wm.log" 2>&1 &
+}
+
+# KWin 6 leaves its global shortcuts, Alt+F4 among them, to KDE's daemon
+# kglobalacceld, which a Plasma session starts and a bare session bus does
+# not; KWin 5 handles them itself and has no such daemon installed.
+startShortcutDaemon() {
+    local daemon
+    daemon=$(ls /usr/lib/*/libexec/kglobalacceld 2>/dev/null | head -n1)
+    [ -n "$daemon" ] || return 0
+    inWmHome env QT_QPA_PLATFORM=xcb "$daemon" >"$WORK/kglobalacceld.log" 2>&1 &
+    PIDS+=($!)
+    waitFor 10 busNameOwned org.kde.kglobalaccel ||
+        fail "kglobalacceld did not start: $(cat "$WORK/kglobalacceld.log")"
+}
+
+busNameOwned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:"$1" | grep -q 'boolean true'
 }
 
 # A D-Bus session bus of the test's own, for a desktop's window manager.
