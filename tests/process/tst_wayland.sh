@@ -38,7 +38,9 @@ startWeston() {
     export WAYLAND_DISPLAY=$socket
 }
 
-# The program with its Wayland protocol messages logged.
+# The program with its Wayland protocol messages logged. The log names each
+# object by its interface and number: xdg_toplevel@12 in libwayland 1.21
+# (Debian 12), xdg_toplevel#12 from 1.23 on (Debian 13).
 # The log is emptied before the program starts, not by its own redirection,
 # which the started process makes in its own time: until then the log would
 # still show the window of the run before.
@@ -47,7 +49,7 @@ startWaylandProgram() {
     env -u DISPLAY WAYLAND_DEBUG=client "$PROGRAM" >>"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
     PIDS+=($PROGRAM_PID)
-    waitFor 10 grep -q 'xdg_surface@[0-9]*\.ack_configure' "$WORK/program.log" ||
+    waitFor 10 grep -q 'xdg_surface[@#][0-9]*\.ack_configure' "$WORK/program.log" ||
         fail "no Wayland window: $(grep -v '^\[' "$WORK/program.log" | head -5)"
 }
 
@@ -81,21 +83,21 @@ checkChosen() {
     QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client DISPLAY=$DISPLAY "$PROGRAM" >"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
     PIDS+=($PROGRAM_PID)
-    waitFor 10 grep -q 'xdg_surface@[0-9]*\.ack_configure' "$WORK/program.log" || fail "not on Wayland"
+    waitFor 10 grep -q 'xdg_surface[@#][0-9]*\.ack_configure' "$WORK/program.log" || fail "not on Wayland"
     ! DISPLAY=$DISPLAY xdotool search --pid "$PROGRAM_PID" --name "^$TITLE\$" >/dev/null || fail "an X11 window"
 }
 
 checkNative() {
     startWeston headless
     startWaylandProgram
-    sent "xdg_toplevel@[0-9]*.set_title(\"$TITLE\")" || fail "no title"
-    sent 'xdg_toplevel@[0-9]*.set_app_id("vorlance")' || fail "no application id"
-    sent 'xdg_toplevel@[0-9]*.set_min_size(281, 238)' || fail "no minimum size"
-    sent 'xdg_toplevel@[0-9]*.set_max_size(281, 238)' || fail "no maximum size"
+    sent "xdg_toplevel[@#][0-9]*.set_title(\"$TITLE\")" || fail "no title"
+    sent 'xdg_toplevel[@#][0-9]*.set_app_id("vorlance")' || fail "no application id"
+    sent 'xdg_toplevel[@#][0-9]*.set_min_size(281, 238)' || fail "no minimum size"
+    sent 'xdg_toplevel[@#][0-9]*.set_max_size(281, 238)' || fail "no maximum size"
 }
 
 askedFullScreen() {
-    grep -q 'xdg_toplevel@[0-9]*\.configure(1024, 768' "$WORK/program.log"
+    grep -q 'xdg_toplevel[@#][0-9]*\.configure(1024, 768' "$WORK/program.log"
 }
 
 geometryIsFixedSize() {
@@ -106,7 +108,7 @@ checkFullscreenRefused() {
     startWeston headless --shell=kiosk-shell.so
     startWaylandProgram
     waitFor 5 askedFullScreen || fail "weston did not ask for full screen"
-    waitFor 5 sent 'xdg_toplevel@[0-9]*.unset_fullscreen()' || fail "full screen not refused"
+    waitFor 5 sent 'xdg_toplevel[@#][0-9]*.unset_fullscreen()' || fail "full screen not refused"
     # The kiosk keeps the window full screen, so Qt draws no frame round it.
     waitFor 5 geometryIsFixedSize || fail "geometry $(lastGeometry)"
     kill -0 "$PROGRAM_PID" || fail "the program ended: $(grep -v '^\[' "$WORK/program.log" | head -5)"
@@ -147,8 +149,8 @@ clickCloseBox() {
 # destroyed after the top-level is the window's). Lines from $1 on.
 doneWithWindow() {
     programEnded ||
-        tail -n +"$1" "$WORK/program.log" | sed -n '/-> xdg_toplevel@[0-9]*\.destroy()/,$p' |
-        grep -q -- '-> wl_buffer@[0-9]*\.destroy()'
+        tail -n +"$1" "$WORK/program.log" | sed -n '/-> xdg_toplevel[@#][0-9]*\.destroy()/,$p' |
+        grep -q -- '-> wl_buffer[@#][0-9]*\.destroy()'
 }
 
 # Ends the program $1 (SIGTERM or close-box) under a weston of its own; once
