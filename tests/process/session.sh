@@ -163,7 +163,10 @@ startAccessibleProgram() {
 }
 
 # Starts the program and sets WINDOW to its main window once the window
-# manager has taken it on (visible, or "minimised").
+# manager has taken it on (visible, or "minimised"). xdotool's search takes a
+# window that meets any one of its conditions unless told --all: mutter 48's
+# frame of the window (drawn by another client, mutter-x11-frames) bears the
+# window's title.
 startProgram() {
     "$PROGRAM" >"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
@@ -171,7 +174,7 @@ startProgram() {
     local visible=--onlyvisible managed=true
     [ "${1:-}" = minimised ] && visible=
     [ -n "${WM_PID:-}" ] && managed="xprop -id \$(head -n1 '$WORK/window') WM_STATE | grep -q 'window state'"
-    waitFor 10 sh -c "xdotool search $visible --pid $PROGRAM_PID --name '^$TITLE\$' >'$WORK/window' && $managed" ||
+    waitFor 10 sh -c "xdotool search --all $visible --pid $PROGRAM_PID --name '^$TITLE\$' >'$WORK/window' && $managed" ||
         fail "the window did not appear: windows found: $(tr '\n' ' ' <"$WORK/window");" \
             "program $(programEnded && echo ended || echo running); $(tail -n 5 "$WORK/program.log")"
     WINDOW=$(head -n1 "$WORK/window")
@@ -179,7 +182,7 @@ startProgram() {
 
 # The program's visible top-level windows, one id a line.
 visibleWindows() {
-    xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '.*' 2>/dev/null
+    xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '.*' 2>/dev/null
 }
 
 # A process that has ended but is not yet waited for is a zombie.
@@ -239,7 +242,7 @@ answerSomeQuestions() {
     for i in 1 2 3; do
         xdotool click 1
     done
-    waitFor 5 sh -c "xdotool search --pid $PROGRAM_PID --name '.*' >/dev/null" || fail "the window went away"
+    waitFor 5 sh -c "xdotool search --all --pid $PROGRAM_PID --name '.*' >/dev/null" || fail "the window went away"
 }
 
 # Something drawn in the square of side $3 centred on $1, $2 of the screen:

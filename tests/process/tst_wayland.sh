@@ -84,7 +84,7 @@ checkChosen() {
     PROGRAM_PID=$!
     PIDS+=($PROGRAM_PID)
     waitFor 10 grep -q 'xdg_surface[@#][0-9]*\.ack_configure' "$WORK/program.log" || fail "not on Wayland"
-    ! DISPLAY=$DISPLAY xdotool search --pid "$PROGRAM_PID" --name "^$TITLE\$" >/dev/null || fail "an X11 window"
+    ! DISPLAY=$DISPLAY xdotool search --all --pid "$PROGRAM_PID" --name "^$TITLE\$" >/dev/null || fail "an X11 window"
 }
 
 checkNative() {
