@@ -130,18 +130,27 @@ framedOnScreen() {
 # Qt's default frame puts its close box 18 px in from the right edge, 14 px
 # below the top: clicked there through weston's output window on the X server,
 # once it shows there. A window in weston's scene graph takes the pointer only
-# once weston has drawn it: a click before goes to the desktop behind it.
-# The pointer comes into weston's output window from outside it, a corner
-# of the X screen that the output leaves bare: a weston may miss the pointer
-# that is over its window as it starts (left there by the run before), and
-# then takes no notice of its moves until it comes in again.
+# once weston has drawn it: a click before goes to the desktop behind it. The
+# pointer comes in from a corner of the X screen that the output leaves bare,
+# where each run leaves it before its weston starts (see endOnce), and the
+# click waits for weston to have given the pointer to the window: weston 10
+# does so as the pointer comes in, weston 14 as it next draws its output, and
+# a click before then goes to no window.
 clickCloseBox() {
     waitFor 5 framedOnScreen || fail "no framed window in weston's scene graph: $(weston-debug scene-graph 2>&1 | head -5)"
     local x1 y1 x2 y2
     read -r x1 y1 x2 y2 < <(windowView)
     local boxX=$((x2 - 18)) boxY=$((y1 + 14))
     waitFor 5 drawnAt "$boxX" "$boxY" 12 || fail "no close box drawn at $boxX, $boxY"
-    xdotool mousemove 1023 767 mousemove "$boxX" "$boxY" click 1 || fail "click"
+    local from=$(($(wc -l <"$WORK/program.log") + 1))
+    xdotool mousemove "$boxX" "$boxY" || fail "mouse"
+    waitFor 5 pointerEntered "$from" || fail "the pointer did not come into the window at $boxX, $boxY"
+    xdotool click 1 || fail "click"
+}
+
+# Lines from $1 on.
+pointerEntered() {
+    tail -n +"$1" "$WORK/program.log" | grep -q 'wl_pointer[@#][0-9]*\.enter('
 }
 
 # Done with its window: the program has ended, or it has destroyed the
@@ -157,6 +166,7 @@ doneWithWindow() {
 # the program is done with its window, the compositor is stopped as well.
 endOnce() {
     local way=$1 from
+    xdotool mousemove 1023 767 || fail "mouse"
     WESTON_WIDTH=1000 WESTON_HEIGHT=740 startWeston x11 --use-pixman --debug
     startWaylandProgram
     from=$(($(wc -l <"$WORK/program.log") + 1))
