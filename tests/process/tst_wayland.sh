@@ -11,7 +11,8 @@
 #               state and keeps its fixed size
 #   end-sigterm Wayland alone: SIGTERM, and the close box of the frame Qt
 #   end-close-box  draws (clicked through weston's X11 output, the one with
-#               a pointer), end the program within 2 s with exit code 0, 20
+#               a pointer), end the program within 2 s with exit code 0,
+#               at once, without Qt's teardown of its connection, 20
 #               times in a row (WAYLAND_ENDS times where set), while the compositor goes away as the program
 #               takes its window down, as at the end of a desktop session
 # Usage: tst_wayland.sh CHECK
@@ -178,6 +179,10 @@ endOnce() {
     stopProcess "$WESTON_PID"
     waitForExit 2
     [ "$EXIT_CODE" = 0 ] || fail "$way, run $WESTONS: exit code $EXIT_CODE within 2 s of the window going; $(grep -v '^\[' "$WORK/program.log" | head -5)"
+    # Ended at once, as the program does on Wayland with every Qt it is built
+    # with (see TApplication's destructor): Qt's own teardown would have
+    # taken down the connection's objects, the shell's last.
+    ! sent 'xdg_wm_base[@#][0-9]*\.destroy()' || fail "$way, run $WESTONS: Qt's teardown ran, the program did not end at once"
 }
 
 checkEnding() {
