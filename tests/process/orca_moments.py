@@ -192,7 +192,10 @@ def play(p):
              forbidden=["Holds"] if ORCA_48 else [], once=["Takes one digit from 0 to 4."])
     p.moment("correct it to 3", "BackSpace 3", ["3"], forbidden=["Holds", "Empty.", "Takes one digit"])
     p.moment("Tab to Next", "Tab", [button("Next"), question(11)])
-    p.moment("Next", "space", [page("Ever fall asleep/pass out in a bar? 4 points"), question(12)])
+    # The page's name is its question as it is now: not question 8's, which
+    # the page showed last (a reader that keeps a labelled-by text would say it).
+    p.moment("Next", "space", [page("Ever fall asleep/pass out in a bar? 4 points"), question(12)],
+             forbidden=["Ever wake up and not remember"])
     p.moment("Tab", "Tab", [button("Yes"), question(12)])
     n = 12
     while n < 50:

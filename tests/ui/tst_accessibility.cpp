@@ -266,10 +266,9 @@ void tst_Accessibility::pageNamedByItsQuestion()
     QCOMPARE(accessible->text(QAccessible::Description), description);
     QCOMPARE(bool(accessible->state().focused), focused);
     QCOMPARE(focusName(), focused ? QString("none") : QString("btnOne"));
-    const auto labels = accessible->relations(QAccessible::Label);
-    QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.first().first->role(), QAccessible::StaticText);
-    QCOMPARE(labels.first().first->text(QAccessible::Name), name);
+    // Named, not labelled by its label: Orca 48 keeps a labelled-by text for
+    // a while, and would say the page's earlier question with the new one.
+    QVERIFY(accessible->relations(QAccessible::Label).isEmpty());
     // The notebook itself is a mere container for a screen reader to pass.
     QCOMPARE(QAccessible::queryAccessibleInterface(w.form.Notebook1)->role(), QAccessible::Client);
 

@@ -171,14 +171,6 @@ public:
         return s;
     }
 
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
-    {
-        auto found = QAccessibleWidget::relations(match);
-        if (m_label && (match & QAccessible::Label))
-            found.append({ QAccessible::queryAccessibleInterface(m_label.data()), QAccessible::Label });
-        return found;
-    }
-
 private:
     QPointer<QLabel> m_label;
     QPointer<NotebookAccessibility> m_notebook;

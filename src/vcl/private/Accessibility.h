@@ -5,7 +5,9 @@
 //
 // - A form is a window named by its caption. A notebook, which shows no
 //   tabs, is a mere container that a screen reader passes over. A page is a
-//   pane named by the label that asks its question (labelled by that label)
+//   pane named by the label that asks its question (named, not labelled by
+//   it: Orca 48 keeps a labelled-by text for a while, and would say an
+//   earlier question with the new one)
 //   and described by what the form tells of it.
 // - While no control of the window has the keyboard focus, the page on
 //   display holds the accessible focus. Qt reports a page that comes on
