@@ -93,14 +93,24 @@ void TOvcPictureField::SetRange(int low, int high)
     describe();
 }
 
+// Built with Qt before 6.5 (Debian 12, Ubuntu 24.04, whose Orca 43 reads a
+// one-line field's content on focus only as its selection, so a field
+// entered again with its caret after the one character was read without
+// it), the description says the content too; that Qt's bridge does not tell
+// a changed description, so it is read only with the field. Qt 6.5 and later
+// tell every change with its text, and a reader (Orca 48 with Qt 6.8) would
+// say the content again at each key; Orca 48 reads the content itself.
+#define VORLANCE_DESCRIPTION_HOLDS_CONTENT (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
+
 void TOvcPictureField::describe()
 {
-    // Qt 6.4 tells a screen reader the content of a one-line field only as
-    // a selection, so a field entered again with its caret after the one
-    // character would be read without it: the description says it too.
+    const QString takes = maxLength() == 1 ? QStringLiteral("Takes one digit from %1 to %2.") : QStringLiteral("Takes a number from %1 to %2.");
+    QString description = takes.arg(m_rangeLow).arg(m_rangeHigh);
+#if VORLANCE_DESCRIPTION_HOLDS_CONTENT
     const QString content = text().isEmpty() ? QStringLiteral("Empty.") : QStringLiteral("Holds %1.").arg(text());
-    const QString takes = maxLength() == 1 ? QStringLiteral(" Takes one digit from %1 to %2.") : QStringLiteral(" Takes a number from %1 to %2.");
-    SetStateDescription((content + takes.arg(m_rangeLow).arg(m_rangeHigh)).toStdString());
+    description = content + ' ' + description;
+#endif
+    SetStateDescription(description.toStdString());
 }
 
 void TOvcPictureField::SetAsInteger(int value)

@@ -139,7 +139,7 @@ void TFrmMain::NextQuestion()
     case PageKind::TwoPart: showTwoPartQuestion(*question); break;
     case PageKind::EditBox: showEditBoxQuestion(*question); break;
     case PageKind::ThreePart: showThreePartQuestion(*question); break;
-    case PageKind::LastPage: showResults(); break;
+    case PageKind::LastPage: showResults(*question); break;
     }
     describeQuestion(*question);
 }
@@ -193,9 +193,13 @@ void TFrmMain::showThreePartQuestion(const Quiz::Question& question)
     cb3->SetCaption(String(question.boxTexts[2]));
 }
 
-void TFrmMain::showResults()
+void TFrmMain::showResults(const Quiz::Question& results)
 {
     ShowYesNo(false);
+    // Told before the focused button becomes Close: a screen reader that
+    // reads a renamed button at once (Orca 48) takes in its description
+    // then, and would not tell a new description after.
+    describeQuestion(results);
     btnthree->SetCaption("Close");
     Notebook1->SetActivePage(pageOf(PageKind::LastPage));
     const std::array<TLabel*, 8> bands { Label7, Label8, Label9, Label10, Label11, Label12, Label13, Label14 };

@@ -2,6 +2,7 @@
 
 #include "private/Convert.h"
 #include "private/FormFonts.h"
+#include "private/LabelText.h"
 
 #include <QLabel>
 
@@ -34,6 +35,8 @@ TStatusPanel& TStatusBar::AddPanel(int width, TAlignment alignment)
     label->setAlignment(toQt(alignment));
     label->setTextFormat(Qt::PlainText);
     label->setIndent(2);
+    // A screen reader reads the panels when asked for the status bar.
+    Accessibility::exposeText(*label);
     m_widths.push_back(width);
     m_panels.emplace_back(*label);
     arrangePanels();

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -75,14 +76,24 @@ QAction* menuAction(QMenu& menu, const QString& text)
     return nullptr;
 }
 
+// Mouse input as the window system delivers it, to the window under the
+// pointer: the pointer moves there first, as a user's does.
+void clickAt(QWidget& widget, QPoint at, Qt::MouseButton button)
+{
+    QWindow* window = widget.window()->windowHandle();
+    const QPoint inWindow = widget.mapTo(widget.window(), at);
+    QTest::mouseMove(window, inWindow);
+    QTest::mouseClick(window, button, {}, inWindow);
+}
+
 void rightClick(QWidget& widget)
 {
-    // QTest's mouse events bypass the window system, which is what turns a
-    // right click into a context-menu event; that event is sent as it would.
-    const QPoint at = widget.rect().center();
-    QTest::mouseClick(&widget, Qt::RightButton, {}, at);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
-    QApplication::sendEvent(&widget, &event);
+    clickAt(widget, widget.rect().center(), Qt::RightButton);
+}
+
+void clickItem(QMenu& menu, QAction& item)
+{
+    clickAt(menu, menu.actionGeometry(&item).center(), Qt::LeftButton);
 }
 
 } // namespace
@@ -457,7 +468,7 @@ void tst_PictureField::contextMenuItems()
     QVERIFY(menuAction(*menu, "&Copy")->isEnabled());
     QVERIFY(menuAction(*menu, "&Delete")->isEnabled());
     QVERIFY(!menuAction(*menu, "Select &All")->isEnabled());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menuAction(*menu, "&Delete")).center());
+    clickItem(*menu, *menuAction(*menu, "&Delete"));
     QTRY_VERIFY(!openMenu());
     QCOMPARE(w.field->text(), QString());
 }
@@ -499,7 +510,7 @@ void tst_PictureField::contextMenuRestores()
     QVERIFY(menu);
     QAction* restore = menuAction(*menu, "&Restore");
     QVERIFY(restore && restore->isEnabled());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(restore).center());
+    clickItem(*menu, *restore);
     QTRY_VERIFY(!openMenu());
     QCOMPARE(w.field->text(), QStringLiteral("0"));
     QTRY_VERIFY(w.field->hasFocus());

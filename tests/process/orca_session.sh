@@ -60,7 +60,7 @@ startOrca() {
     "$PYTHON" "$ORCA_HERE/orca_run.py" "$ORCA_LOG" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
     PIDS+=($ORCA_PID)
-    waitFor 30 grep -q "ORCA: Starting registry" "$ORCA_LOG" ||
+    waitFor 30 grep -q "^orca_run: Orca's event loop runs" "$ORCA_LOG" ||
         fail "Orca did not start: $(tail -n 20 "$WORK/orca.out" "$ORCA_LOG")"
 }
 

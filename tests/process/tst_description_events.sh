@@ -11,8 +11,10 @@ fi
 . "$(dirname "$0")/session.sh"
 
 startAccessibleProgram
-# The window has the focus, and Yes with it, once the reader can see so.
-waitFor 10 sh -c "/usr/bin/python3 '$(dirname "$0")/atspi_tree.py' vorlance | grep -qF 'push button | Yes | enabled focused showing'" ||
+# The window has the focus, and Yes with it, once the reader can see so
+# (the role as the bus's library names it on this system).
+button=$(/usr/bin/python3 "$(dirname "$0")/atspi_role.py" PUSH_BUTTON) || fail "no role name: $button"
+waitFor 10 sh -c "/usr/bin/python3 '$(dirname "$0")/atspi_tree.py' vorlance | grep -qF '$button | Yes | enabled focused showing'" ||
     fail "Yes never had the focus"
 
 count=$(/usr/bin/python3 "$(dirname "$0")/atspi_description_events.py" 2>&1) || fail "$count"

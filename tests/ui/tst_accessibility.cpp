@@ -266,10 +266,9 @@ void tst_Accessibility::pageNamedByItsQuestion()
     QCOMPARE(accessible->text(QAccessible::Description), description);
     QCOMPARE(bool(accessible->state().focused), focused);
     QCOMPARE(focusName(), focused ? QString("none") : QString("btnOne"));
-    const auto labels = accessible->relations(QAccessible::Label);
-    QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.first().first->role(), QAccessible::StaticText);
-    QCOMPARE(labels.first().first->text(QAccessible::Name), name);
+    // Named, not labelled by its label: Orca 48 keeps a labelled-by text for
+    // a while, and would say the page's earlier question with the new one.
+    QVERIFY(accessible->relations(QAccessible::Label).isEmpty());
     // The notebook itself is a mere container for a screen reader to pass.
     QCOMPARE(QAccessible::queryAccessibleInterface(w.form.Notebook1)->role(), QAccessible::Client);
 
@@ -343,19 +342,30 @@ void tst_Accessibility::yesTellsTheBonusUnlocks()
     QCOMPARE(description(yes), QString());
 }
 
+// The field's description as built with this Qt: before 6.5 it says the
+// content too (TOvcPictureField.cpp tells why; the screen-reader test checks
+// that it is right for each).
+namespace {
+QString fieldDescription(const QString& content)
+{
+    const QString range = QStringLiteral("Takes one digit from 0 to 4.");
+    return QT_VERSION < QT_VERSION_CHECK(6, 5, 0) ? content + ' ' + range : range;
+}
+}
+
 void tst_Accessibility::numberFieldDescribedByContentAndRange()
 {
     QuizWindow w;
     QVERIFY(w.showActive());
     w.advanceTo(11);
-    QCOMPARE(description(w.form.opf1), QStringLiteral("Holds 0. Takes one digit from 0 to 4."));
+    QCOMPARE(description(w.form.opf1), fieldDescription("Holds 0."));
     w.key(Qt::Key_Tab);
     w.key(Qt::Key_Up);
     w.key(Qt::Key_Tab);
     w.key(Qt::Key_7);
-    QCOMPARE(description(w.form.opf1), QStringLiteral("Holds 7. Takes one digit from 0 to 4."));
+    QCOMPARE(description(w.form.opf1), fieldDescription("Holds 7."));
     w.key(Qt::Key_Backspace);
-    QCOMPARE(description(w.form.opf1), QStringLiteral("Empty. Takes one digit from 0 to 4."));
+    QCOMPARE(description(w.form.opf1), fieldDescription("Empty."));
     QCOMPARE(QAccessible::queryAccessibleInterface(w.form.opf1)->text(QAccessible::Name),
              QStringLiteral("Bonus: 1 point for each additionnal day (max 7 points)"));
 }

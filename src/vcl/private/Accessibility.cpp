@@ -10,12 +10,13 @@
 #include <functional>
 #include <vector>
 
-// Qt's bridge to the accessibility bus (AT-SPI) before 6.5 sends a changed
-// name or description with the object itself where the new text belongs, and
-// Orca cannot speak that; so for those versions the change is sent again as
-// the bus defines it, from the bridge's own connection to the bus, which must
-// be the sender of the events of the objects it owns. Later versions send the
-// text themselves (tests/process/tst_description_events.sh tells which is right).
+// For Qt before 6.5 (Qt 6.4 of Debian 12 and Ubuntu 24.04): its bridge to
+// the accessibility bus (AT-SPI) sends a changed name or description with the
+// object itself where the new text belongs, and Orca cannot speak that; so
+// the change is sent again as the bus defines it, from the bridge's own
+// connection to the bus, which must be the sender of the events of the
+// objects it owns. Later versions (Qt 6.8 of Debian 13) send the text
+// themselves (tests/process/tst_description_events.sh tells which is right).
 #define VORLANCE_BRIDGE_SENDS_NO_TEXT (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
 
 #if VORLANCE_BRIDGE_SENDS_NO_TEXT
@@ -168,14 +169,6 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.focused = holdsFocus(*widget());
         return s;
-    }
-
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
-    {
-        auto found = QAccessibleWidget::relations(match);
-        if (m_label && (match & QAccessible::Label))
-            found.append({ QAccessible::queryAccessibleInterface(m_label.data()), QAccessible::Label });
-        return found;
     }
 
 private:

@@ -5,7 +5,9 @@
 //
 // - A form is a window named by its caption. A notebook, which shows no
 //   tabs, is a mere container that a screen reader passes over. A page is a
-//   pane named by the label that asks its question (labelled by that label)
+//   pane named by the label that asks its question (named, not labelled by
+//   it: Orca 48 keeps a labelled-by text for a while, and would say an
+//   earlier question with the new one)
 //   and described by what the form tells of it.
 // - While no control of the window has the keyboard focus, the page on
 //   display holds the accessible focus. Qt reports a page that comes on
@@ -41,7 +43,10 @@ void presentAsWindow(QWidget& form);
 // that changes with the control's own content or state (an entry field's
 // content, a radio item that unlocks a bonus as it is selected) is read with
 // that change, which the reader presents anyway: telling it again would have
-// the reader say it twice.
+// the reader say it twice. The choice is taken only with Qt before 6.5, where
+// the layer tells a change itself (Accessibility.cpp); later Qt tells every
+// change with its text, and Orca 48 says a state's new description once
+// (tests/process/orca_moments.py checks each text is said once on both).
 enum class Telling { AtOnce, WithItsChange };
 
 // What a screen reader tells of control besides its name; a page on display

@@ -22,9 +22,9 @@
 // that lets an invalid entry leave the field marked in error colours: the
 // program needs none of them.
 //
-// To assistive technology the field is described by its content and range
-// ("Holds 7. Takes one digit from 0 to 4."), the one-character picture being
-// the program's only.
+// To assistive technology the field is described by its range ("Takes one
+// digit from 0 to 4.", the one-character picture being the program's only),
+// built with Qt before 6.5 by its content too ("Holds 7. Takes one ...").
 
 #include "TOvcController.h"
 #include "vcl/TControl.h"

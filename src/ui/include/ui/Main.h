@@ -100,7 +100,7 @@ private:
     void showTwoPartQuestion(const Quiz::Question& question);
     void showEditBoxQuestion(const Quiz::Question& question);
     void showThreePartQuestion(const Quiz::Question& question);
-    void showResults();
+    void showResults(const Quiz::Question& results);
     void ScoreQuestion();
     void ShowYesNo(bool Value);
     void ResetTwoPart();
