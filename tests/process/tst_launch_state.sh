@@ -3,21 +3,11 @@
 # rule for the program). Minimised: the window stays iconic, the program
 # runs, and restoring it shows the window centred in its fixed size.
 # Maximised: the window covers the screen although it offers no maximise
-# button, and goes back to its fixed size when restored.
+# button, and goes back to its fixed size, centred, when restored.
 # Usage: tst_launch_state.sh minimised | maximised
 . "$(dirname "$0")/session.sh"
 
 state=${1:?minimised or maximised}
-
-frameExtents() {
-    read -r left right top bottom < <(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-}
-
-centred() {
-    frameExtents
-    [ $(($(windowInfo "Absolute upper-left X") - left)) -eq $(((1024 - 281 - left - right) / 2)) ] &&
-        [ $(($(windowInfo "Absolute upper-left Y") - top)) -eq $(((768 - 238 - top - bottom) / 2)) ]
-}
 
 hasSize() {
     [ "$(windowInfo Width)x$(windowInfo Height)" = "$1" ]
@@ -33,11 +23,11 @@ startMinimised() {
     waitFor 5 sh -c "xprop -id $WINDOW WM_STATE | grep -q 'window state: Normal'" || fail "not restored"
     waitFor 5 hasSize 281x238 || fail "restored size $(windowInfo Width)x$(windowInfo Height)"
     # openbox animates the restore; the window is in its place when that ends.
-    waitFor 5 centred || fail "not centred: $(windowInfo "Absolute upper-left X"), $(windowInfo "Absolute upper-left Y")"
+    waitFor 5 isCentred || fail "not centred: frame at $x, $y, expected $expectedX, $expectedY"
 }
 
 coversScreen() {
-    frameExtents
+    frameExtents || return 1
     [ "$(windowInfo Width)" -eq $((1024 - left - right)) ] && [ "$(windowInfo Height)" -eq $((768 - top - bottom)) ]
 }
 
@@ -50,6 +40,7 @@ startMaximised() {
     wmctrl -i -r "$WINDOW" -b remove,maximized_vert,maximized_horz || fail "wmctrl"
     waitFor 5 hasSize 281x238 || fail "restored size $(windowInfo Width)x$(windowInfo Height)"
     xprop -id "$WINDOW" WM_NORMAL_HINTS | grep -q "maximum size: 281 by 238" || fail "no longer fixed in size"
+    waitFor 5 isCentred || fail "restored, not centred: frame at $x, $y, expected $expectedX, $expectedY"
 }
 
 startX
