@@ -1,8 +1,8 @@
 #include "vcl/TForm.h"
 
-#include "vcl/TApplication.h"
 #include "private/Convert.h"
 #include "private/FormFonts.h"
+#include "private/FormSession.h"
 #include "private/Accessibility.h"
 #include "private/CentreGravity.h"
 #include "private/FrameExtents.h"
@@ -170,9 +170,10 @@ void TForm::DoCreate()
 void TForm::closeEvent(QCloseEvent* event)
 {
     // The session or a signal is ending the program: nothing to ask the form.
-    if (Application && Application->Ending()) {
-        if (Application->MainForm() == this)
-            Application->Terminate();
+    FormSession* session = formSession();
+    if (session && session->ending()) {
+        if (session->isMainForm(*this))
+            session->endProgram();
         event->accept();
         return;
     }
@@ -184,8 +185,8 @@ void TForm::closeEvent(QCloseEvent* event)
         return;
     }
     // Closing the main window ends the program whatever the action asks.
-    if (Application && Application->MainForm() == this)
-        Application->Terminate();
+    if (session && session->isMainForm(*this))
+        session->endProgram();
     if (action == caMinimize) {
         event->ignore();
         showMinimized();
