@@ -276,11 +276,12 @@ watchPlaces() {
     waitFor 10 grep -q watching "$WORK/places.log" || fail "the watch did not start: $(cat "$WORK/places.log")"
 }
 
-# Once the window is centred: the watch has seen that place, and stops. The
+# Once the window is centred (isCentred's arguments): the watch has seen
+# that place, and stops. The
 # window came up where it stays if it was seen before it was mapped and took
 # no other place on screen before.
 cameUpCentred() {
-    waitFor 5 isCentred || fail "not centred: frame at $x, $y, expected $expectedX, $expectedY"
+    waitFor 5 isCentred "$@" || fail "not centred: frame at $x, $y, expected $expectedX, $expectedY"
     local final
     final=$(clientPlace)
     waitFor 5 grep -qx "$final" "$WORK/places" || fail "the watch did not see the window at $final: $(cat "$WORK/places.log")"
