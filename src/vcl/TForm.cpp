@@ -144,9 +144,13 @@ void TForm::applyFrame()
     setWindowFlags(flags);
     const bool fixed = m_borderStyle == bsSingle && m_clientSize.isValid();
     m_placement->setFixedSize(fixed ? m_clientSize : QSize());
-    if (fixed)
+    if (fixed) {
         setFixedSize(m_clientSize);
-    else if (m_clientSize.isValid())
+        // The resize increments Qt gives a scaled window (one logical pixel,
+        // 2 native at 1.5) count from the base size: from the fixed size
+        // itself, no window manager rounds a native pixel off it.
+        setBaseSize(m_clientSize);
+    } else if (m_clientSize.isValid())
         resize(m_clientSize);
     askFrame();
 }
