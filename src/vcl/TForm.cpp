@@ -249,7 +249,7 @@ void TForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (event->spontaneous())
-        m_placement->resized(event->size());
+        m_placement->resized(event->size(), drawnFrame(*this));
 }
 
 std::vector<QWidget*> TForm::tabStops() const

@@ -107,6 +107,9 @@ void tst_Placement::eventOrders_data()
     QTest::newRow("restored before grown")
         << false << QStringList { "show", "max", "expose", "normal", "max", "normal" }
         << QStringList { unframedCentre } + maximising + QStringList { "fix 281x238", framedCentre } << State::Normal;
+    QTest::newRow("maximised start, restored, not yet back at its size")
+        << false << QStringList { "show", "max", "expose", "grow", "normal" }
+        << QStringList { unframedCentre } + maximising + QStringList { "fix 281x238" } << State::Restoring;
     QTest::newRow("maximised start, restored")
         << false << QStringList { "show", "max", "expose", "grow", "normal", "shrink" }
         << QStringList { unframedCentre } + maximising + QStringList { "fix 281x238", framedCentre } << State::Normal;
@@ -148,9 +151,9 @@ void tst_Placement::eventOrders()
         else if (event == "expose")
             placement.exposed(now);
         else if (event == "grow")
-            placement.resized(QSize(1016, 734));
+            placement.resized(QSize(1016, 734), QMargins(0, 30, 0, 0));
         else if (event == "shrink")
-            placement.resized(fixedSize);
+            placement.resized(fixedSize, frame);
         else
             placement.stateChanged(now = statesNamed(event), frame);
     }

@@ -40,9 +40,10 @@ void WindowPlacement::stateChanged(Qt::WindowStates now, const QMargins& frame)
     follow();
 }
 
-void WindowPlacement::resized(const QSize& now)
+void WindowPlacement::resized(const QSize& now, const QMargins& frame)
 {
     m_size = now;
+    m_frame = frame;
     follow();
 }
 
@@ -76,6 +77,10 @@ void WindowPlacement::follow()
             restore();
         else if (grown())
             go(State::Maximised);
+        break;
+    case State::Restoring:
+        if (!grown())
+            centreRestored();
         break;
     case State::Unmaximising:
         if (!maximised) {
@@ -115,8 +120,18 @@ void WindowPlacement::maximise()
 
 void WindowPlacement::restore()
 {
-    go(State::Normal);
     m_window.fixSize(m_fixedSize);
+    // Centred by the frame it has once back at its size: a maximised
+    // window's frame is another.
+    if (grown())
+        go(State::Restoring);
+    else
+        centreRestored();
+}
+
+void WindowPlacement::centreRestored()
+{
+    go(State::Normal);
     // The window manager puts it back where it was before it covered the
     // screen, which for a window maximised from the start is its own choice.
     if (m_centred)

@@ -58,6 +58,7 @@ public:
         Echoed, // told not maximised while maximising: the echo of its own requests, or restored
         Growing, // maximised again after the echo, not yet grown
         Maximised, // covering the screen until restored
+        Restoring, // restored from covering the screen, to be centred once back at its fixed size
         Unmaximising, // asked back to the normal state, its size let go until then (Wayland)
     };
 
@@ -77,7 +78,7 @@ public:
     void shown(const ScreenArea& screen, const QSize& size, const std::optional<QMargins>& frame);
     void exposed(Qt::WindowStates now); // on screen
     void stateChanged(Qt::WindowStates now, const QMargins& frame);
-    void resized(const QSize& now);
+    void resized(const QSize& now, const QMargins& frame);
 
     State state() const { return m_state; }
 
@@ -87,6 +88,7 @@ private:
     void refuseFullScreen();
     void maximise();
     void restore();
+    void centreRestored();
     bool onScreen() const { return m_state != State::Hidden && m_state != State::Showing; }
     bool fixed() const { return m_fixedSize.isValid(); }
     bool grown() const { return m_size.isValid() && m_size != m_fixedSize; }
