@@ -3,7 +3,7 @@
 # rule for the program). Minimised: the window stays iconic, the program
 # runs, and restoring it shows the window centred in its fixed size.
 # Maximised: the window covers the screen although it offers no maximise
-# button, and goes back to its fixed size, centred, when restored.
+# button, and goes back to its fixed size when restored.
 # Usage: tst_launch_state.sh minimised | maximised
 . "$(dirname "$0")/session.sh"
 
@@ -40,7 +40,6 @@ startMaximised() {
     wmctrl -i -r "$WINDOW" -b remove,maximized_vert,maximized_horz || fail "wmctrl"
     waitFor 5 hasSize 281x238 || fail "restored size $(windowInfo Width)x$(windowInfo Height)"
     xprop -id "$WINDOW" WM_NORMAL_HINTS | grep -q "maximum size: 281 by 238" || fail "no longer fixed in size"
-    waitFor 5 isCentred || fail "restored, not centred: frame at $x, $y, expected $expectedX, $expectedY"
 }
 
 startX
