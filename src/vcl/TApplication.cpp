@@ -3,6 +3,7 @@
 #include "vcl/TForm.h"
 #include "private/Convert.h"
 #include "private/FormFonts.h"
+#include "private/FormSession.h"
 #include "private/PlatformChoice.h"
 #include "private/ProcessEnd.h"
 
@@ -27,6 +28,17 @@
 TApplication* Application = nullptr;
 
 namespace {
+
+// The application object as its forms and controls see it.
+class ApplicationSession : public FormSession {
+public:
+    bool ending() const override { return Application->Ending(); }
+    bool isMainForm(const TForm& form) const override { return Application->MainForm() == &form; }
+    void endProgram() override { Application->Terminate(); }
+    void reportFault(const char* what) override { Application->ShowException(what); }
+};
+
+ApplicationSession session;
 
 // A QApplication that catches what an event handler throws, so that one
 // faulty handler costs the user an error box, not the program. The controls
@@ -91,6 +103,7 @@ TApplication::TApplication(int& argc, char** argv)
     , m_title(TitleFromExecutable(argc > 0 ? argv[0] : ""))
 {
     Application = this;
+    setFormSession(&session);
     // The application's font stays the desktop's: the boxes and menus are
     // the desktop's dialogs, read in the face and size the user chose; each
     // form sets its own.
@@ -118,6 +131,7 @@ TApplication::~TApplication()
     m_ownedMainForm.reset();
     for (const int signal : { SIGTERM, SIGINT, SIGHUP })
         std::signal(signal, SIG_DFL);
+    setFormSession(nullptr);
     Application = nullptr;
 }
 

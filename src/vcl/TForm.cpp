@@ -1,23 +1,80 @@
 #include "vcl/TForm.h"
 
-#include "vcl/TApplication.h"
 #include "private/Convert.h"
 #include "private/FormFonts.h"
+#include "private/FormSession.h"
 #include "private/Accessibility.h"
+#include "private/CentreGravity.h"
 #include "private/FrameExtents.h"
 #include "private/MotifHints.h"
 #include "private/RunHandler.h"
 #include "private/WindowPlacement.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
 
+// The form's window as its placement asks things of it.
+class TForm::PlacedForm : public PlacedWindow {
+public:
+    explicit PlacedForm(TForm& form)
+        : m_form(form)
+    {
+    }
+
+    void askCentredAt(const QRect& client) override
+    {
+        m_byCentre = true;
+        askGeometry(client);
+    }
+    // The client area's place, whatever Qt believes of the frame: move()
+    // would add the frame Qt knows by then, if it knows one yet.
+    void askGeometry(const QRect& client) override { m_form.setGeometry(client); }
+    void fixSize(const QSize& size) override { m_form.setFixedSize(size); }
+    void releaseSize() override { m_form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
+    void askStates(Qt::WindowStates states) override { m_form.setWindowState(states); }
+
+    // Whether the window is to be mapped placed by its centre, once.
+    bool takeByCentre() { return std::exchange(m_byCentre, false); }
+
+private:
+    TForm& m_form;
+    bool m_byCentre = false;
+};
+
+namespace {
+
+bool isWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+ScreenArea primaryScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? ScreenArea { screen->geometry(), screen->devicePixelRatio() } : ScreenArea {};
+}
+
+// The frame Qt knows once the window is framed, in native pixels.
+QMargins drawnFrame(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QMargins frame { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                           outer.bottom() - inner.bottom() };
+    return frame * window.devicePixelRatioF();
+}
+
+} // namespace
+
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , TControl(static_cast<QWidget&>(*this))
-    , m_placement(std::make_unique<WindowPlacement>(*this))
+    , m_placed(std::make_unique<PlacedForm>(*this))
+    , m_placement(std::make_unique<WindowPlacement>(*m_placed, isWayland()))
 {
     Accessibility::presentAsWindow(*this);
     setAutoFillBackground(true);
@@ -27,7 +84,18 @@ TForm::~TForm() = default;
 
 void TForm::SetPosition(TPosition value)
 {
-    m_placement->setCentred(value == poScreenCenter);
+    m_centred = value == poScreenCenter;
+    m_placement->setCentred(m_centred);
+    askFrame();
+}
+
+void TForm::askFrame()
+{
+    // Asked while the form is built, so that the answer is there by the
+    // time the window is mapped; again as its size hints change, which the
+    // window manager's answer depends on (a resize handle or none).
+    if (m_centred)
+        askFrameExtents(*this);
 }
 
 String TForm::Caption() const
@@ -76,10 +144,15 @@ void TForm::applyFrame()
     setWindowFlags(flags);
     const bool fixed = m_borderStyle == bsSingle && m_clientSize.isValid();
     m_placement->setFixedSize(fixed ? m_clientSize : QSize());
-    if (fixed)
+    if (fixed) {
         setFixedSize(m_clientSize);
-    else if (m_clientSize.isValid())
+        // The resize increments Qt gives a scaled window (one logical pixel,
+        // 2 native at 1.5) count from the base size: from the fixed size
+        // itself, no window manager rounds a native pixel off it.
+        setBaseSize(m_clientSize);
+    } else if (m_clientSize.isValid())
         resize(m_clientSize);
+    askFrame();
 }
 
 void TForm::MissingComponent(const String& name)
@@ -101,9 +174,10 @@ void TForm::DoCreate()
 void TForm::closeEvent(QCloseEvent* event)
 {
     // The session or a signal is ending the program: nothing to ask the form.
-    if (Application && Application->Ending()) {
-        if (Application->MainForm() == this)
-            Application->Terminate();
+    FormSession* session = formSession();
+    if (session && session->ending()) {
+        if (session->isMainForm(*this))
+            session->endProgram();
         event->accept();
         return;
     }
@@ -115,14 +189,29 @@ void TForm::closeEvent(QCloseEvent* event)
         return;
     }
     // Closing the main window ends the program whatever the action asks.
-    if (Application && Application->MainForm() == this)
-        Application->Terminate();
+    if (session && session->isMainForm(*this))
+        session->endProgram();
     if (action == caMinimize) {
         event->ignore();
         showMinimized();
         return;
     }
     event->accept();
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (!visible || isVisible()) {
+        QWidget::setVisible(visible);
+        return;
+    }
+    // The frame is read only where it was asked for, on a native window.
+    const bool asked = testAttribute(Qt::WA_WState_Created);
+    m_placement->shown(primaryScreen(), size(), asked ? frameExtentsSet(*this) : std::nullopt);
+    if (m_placed->takeByCentre())
+        mapPlacedByCentre(*this, [this] { QWidget::setVisible(true); });
+    else
+        QWidget::setVisible(true);
 }
 
 void TForm::showEvent(QShowEvent* event)
@@ -133,21 +222,13 @@ void TForm::showEvent(QShowEvent* event)
     if (!m_borderIcons.contains(biMinimize))
         allowMinimising(*this);
     windowHandle()->installEventFilter(this);
-    m_placement->shown();
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
-        m_placement->exposed();
+        m_placement->exposed(windowState());
     return QWidget::eventFilter(watched, event);
-}
-
-bool TForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
-{
-    if (isFrameExtentsChange(*this, eventType, message))
-        m_placement->frameExtentsKnown();
-    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void TForm::changeEvent(QEvent* event)
@@ -159,14 +240,16 @@ void TForm::changeEvent(QEvent* event)
         else
             m_lastFocus = focusWidget();
     }
-    if (event->type() == QEvent::WindowStateChange)
-        m_placement->stateChanged();
+    // The desktop's doing only: the form's own requests tell at once.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous())
+        m_placement->stateChanged(windowState(), drawnFrame(*this));
 }
 
 void TForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_placement->resized();
+    if (event->spontaneous())
+        m_placement->resized(event->size(), drawnFrame(*this));
 }
 
 std::vector<QWidget*> TForm::tabStops() const

@@ -27,10 +27,7 @@ cleanUp() {
 }
 trap cleanUp EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 
 # Waits until the command succeeds, for at most about $1 seconds.
 waitFor() {
@@ -101,6 +98,7 @@ startWindowManager() {
     *) fail "unknown window manager $wm" ;;
     esac
     WM_PID=$!
+    WM=$wm
     PIDS+=($WM_PID)
     waitFor 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "$wm did not start: $(cat "$WORK/wm.log")"
@@ -256,4 +254,65 @@ drawnAt() {
 # Reads one "name: value" line of xwininfo for WINDOW.
 windowInfo() {
     xwininfo -id "$WINDOW" | sed -n "s/^ *$1: *//p"
+}
+
+# The frame the window manager has put round WINDOW, as it tells it in
+# _NET_FRAME_EXTENTS: sets left, right, top and bottom; fails while it
+# tells none.
+frameExtents() {
+    read -r left right top bottom < <(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+    [ -n "${bottom:-}" ]
+}
+
+# The client area's place on the screen, "X,Y".
+clientPlace() {
+    echo "$(windowInfo "Absolute upper-left X"),$(windowInfo "Absolute upper-left Y")"
+}
+
+# Whether the client area of $1 x $2 screen pixels (281 x 238 unless told) is
+# where its outer frame is centred on the 1024x768 screen, to the pixel: the
+# window's arithmetic in scaled coordinates, and a window manager's rounding
+# of half a frame, may each put it one pixel off. Without a window manager
+# the frame is none. Sets x, y (the frame's place) and expectedX, expectedY.
+isCentred() {
+    local width=${1:-281} height=${2:-238} place
+    left=0 right=0 top=0 bottom=0
+    if [ -n "${WM_PID:-}" ]; then
+        frameExtents || return 1
+    fi
+    place=$(clientPlace)
+    x=$((${place%,*} - left)) y=$((${place#*,} - top))
+    expectedX=$(((1024 - width - left - right) / 2)) expectedY=$(((768 - height - top - bottom) / 2))
+    [ $((x - expectedX)) -ge -1 ] && [ $((x - expectedX)) -le 1 ] &&
+        [ $((y - expectedY)) -ge -1 ] && [ $((y - expectedY)) -le 1 ]
+}
+x= y= expectedX= expectedY= left= right= top= bottom=
+
+# Starts watching the program's window from before it is mapped: every place
+# its client area takes while viewable goes to $WORK/places, one a line (see
+# window_places.py). Call before startProgram.
+watchPlaces() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/window_places.py" "$TITLE" >"$WORK/places" 2>"$WORK/places.log" &
+    PLACES_PID=$!
+    PIDS+=($PLACES_PID)
+    waitFor 10 grep -q watching "$WORK/places.log" || fail "the watch did not start: $(cat "$WORK/places.log")"
+}
+
+# Once the window is centred (isCentred's arguments): the watch has seen
+# that place, and stops. The
+# window came up where it stays if it was seen before it was mapped and took
+# no other place on screen before.
+cameUpCentred() {
+    waitFor 5 isCentred "$@" || fail "not centred: frame at $x, $y, expected $expectedX, $expectedY"
+    local final
+    final=$(clientPlace)
+    waitFor 5 grep -qx "$final" "$WORK/places" || fail "the watch did not see the window at $final: $(cat "$WORK/places.log")"
+    stopProcess "$PLACES_PID"
+    [ "$(head -n1 "$WORK/places")" = unmapped ] || fail "the window was mapped before the watch found it"
+    local seen
+    seen=$(sed 1d "$WORK/places" | tr '\n' ' ')
+    # KWin (5.27) maps every new window's frame at the screen's corner before
+    # it places it, xmessage's as well as this window's.
+    [ "${WM:-}" = kwin ] && seen=${seen#0,0 }
+    [ "$seen" = "$final " ] || fail "the window jumped: client at ${seen}on screen"
 }

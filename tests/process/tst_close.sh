@@ -15,22 +15,14 @@ wm=${2:-openbox}
 # is clicked once it shows, as a user would: mutter takes a frame's clicks
 # only once it has drawn the frame, up to a second after the window is mapped.
 clickCloseBox() {
-    local x= y= left= right= top= bottom=
-    waitFor 5 placed || fail "the window did not settle: client at $x, $y in a frame of $left, $right, $top, $bottom"
-    local boxX=$((x + 281 + right - top / 2)) boxY=$((y - top / 2))
+    # Framed and centred by its frame, where it stays: the close box is
+    # then where the frame extents say.
+    waitFor 5 isCentred || fail "the window did not settle: frame at $x, $y, expected $expectedX, $expectedY"
+    local place
+    place=$(clientPlace)
+    local boxX=$((${place%,*} + 281 + right - top / 2)) boxY=$((${place#*,} - top / 2))
     waitFor 5 drawnAt "$boxX" "$boxY" $((top / 2)) || fail "no close box drawn at $boxX, $boxY"
     timeout 10 xdotool mousemove --sync "$boxX" "$boxY" click 1 || fail "click"
-}
-
-# The window framed and centred by its frame, where it stays: the close box
-# is then where the frame extents say.
-placed() {
-    read -r left right top bottom < <(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
-    [ -n "${bottom:-}" ] || return 1
-    x=$(windowInfo "Absolute upper-left X")
-    y=$(windowInfo "Absolute upper-left Y")
-    [ $((x - left - (1024 - 281 - left - right) / 2)) -ge -1 ] && [ $((x - left - (1024 - 281 - left - right) / 2)) -le 1 ] &&
-        [ $((y - top - (768 - 238 - top - bottom) / 2)) -ge -1 ] && [ $((y - top - (768 - 238 - top - bottom) / 2)) -le 1 ]
 }
 
 startX

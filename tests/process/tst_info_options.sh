@@ -4,10 +4,7 @@
 # server would make the toolkit fail. A standard output that cannot be
 # written to fails the command.
 set -u
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

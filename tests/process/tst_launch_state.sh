@@ -9,16 +9,6 @@
 
 state=${1:?minimised or maximised}
 
-frameExtents() {
-    read -r left right top bottom < <(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-}
-
-centred() {
-    frameExtents
-    [ $(($(windowInfo "Absolute upper-left X") - left)) -eq $(((1024 - 281 - left - right) / 2)) ] &&
-        [ $(($(windowInfo "Absolute upper-left Y") - top)) -eq $(((768 - 238 - top - bottom) / 2)) ]
-}
-
 hasSize() {
     [ "$(windowInfo Width)x$(windowInfo Height)" = "$1" ]
 }
@@ -33,11 +23,11 @@ startMinimised() {
     waitFor 5 sh -c "xprop -id $WINDOW WM_STATE | grep -q 'window state: Normal'" || fail "not restored"
     waitFor 5 hasSize 281x238 || fail "restored size $(windowInfo Width)x$(windowInfo Height)"
     # openbox animates the restore; the window is in its place when that ends.
-    waitFor 5 centred || fail "not centred: $(windowInfo "Absolute upper-left X"), $(windowInfo "Absolute upper-left Y")"
+    waitFor 5 isCentred || fail "not centred: frame at $x, $y, expected $expectedX, $expectedY"
 }
 
 coversScreen() {
-    frameExtents
+    frameExtents || return 1
     [ "$(windowInfo Width)" -eq $((1024 - left - right)) ] && [ "$(windowInfo Height)" -eq $((768 - top - bottom)) ]
 }
 

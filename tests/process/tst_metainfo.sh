@@ -5,10 +5,7 @@
 set -u
 metainfo=${1:?metainfo file}
 entry=${2:?desktop entry}
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 
 # Allowed, and only this: the validator does not know the top-level domain
 # of the project's address, example.invalid, so it doubts that the id

@@ -3,7 +3,8 @@
 # window manager named first (openbox, xfwm4, kwin, mutter, metacity, or
 # none), one check a run; each waits for the window to come where it should:
 #   hints        title, fixed client size and size hints, icon, class
-#   centred      the outer frame centred on the screen at the first show
+#   centred      the outer frame centred on the screen at the first show,
+#                where the window comes up: it takes no other place on screen
 #   no-maximise  no maximise button or action asked for
 #   fullscreen   a full-screen request refused: back to the normal state, in
 #                its fixed size and place
@@ -16,24 +17,8 @@
 wm=${1:?window manager}
 check=${2:?check}
 
-# The frame as the window manager drew it: left, right, top, bottom.
-frameExtents() {
-    read -r left right top bottom < <(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
-    left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
-}
-
-clientPlace() {
-    echo "$(windowInfo "Absolute upper-left X"),$(windowInfo "Absolute upper-left Y")"
-}
-
 clientSize() {
     echo "$(windowInfo Width)x$(windowInfo Height)"
-}
-
-isCentred() {
-    frameExtents
-    local width=$((281 + left + right)) height=$((238 + top + bottom))
-    [ "$(clientPlace)" = "$(((1024 - width) / 2 + left)),$(((768 - height) / 2 + top))" ]
 }
 
 hasSize() {
@@ -55,12 +40,13 @@ checkHints() {
     xprop -id "$WINDOW" WM_CLASS | grep -q '"vorlance"' || fail "window class"
 }
 
+# Centred by its frame from the moment it is on screen: it never moves by
+# itself (see cameUpCentred).
 checkCentred() {
+    cameUpCentred
     if [ "$wm" != none ]; then
-        frameExtents
         [ "$top" -gt 0 ] || fail "$wm gave no frame"
     fi
-    waitFor 5 isCentred || fail "client at $(clientPlace) in a frame of $left, $right, $top, $bottom"
 }
 
 # The window asks for no maximise button or function (Motif hints: flags,
@@ -86,7 +72,7 @@ inNormalState() {
 }
 
 checkFullscreenRefused() {
-    waitFor 5 isCentred || fail "not centred: client at $(clientPlace)"
+    waitFor 5 isCentred || fail "not centred: frame at $x, $y, expected $expectedX, $expectedY"
     place=$(clientPlace)
     wmctrl -i -r "$WINDOW" -b add,fullscreen || fail "wmctrl"
     # The window manager handles its requests in order: once the second has
@@ -150,7 +136,7 @@ movedFrom() {
 
 # Moved away and activated again, the window is not put back in the centre.
 checkMovedStays() {
-    waitFor 5 isCentred || fail "not centred: client at $(clientPlace)"
+    waitFor 5 isCentred || fail "not centred: frame at $x, $y, expected $expectedX, $expectedY"
     local centred moved
     centred=$(clientPlace)
     xdotool windowmove "$WINDOW" 40 50 || fail "move"
@@ -165,6 +151,7 @@ checkMovedStays() {
 
 startX
 startWindowManager "$wm"
+[ "$check" = centred ] && watchPlaces
 startProgram
 
 case "$check" in

@@ -7,22 +7,23 @@
 // left half changed. Without an application object there is no box to show,
 // and the fault goes on to the caller.
 
-#include "vcl/TApplication.h"
+#include "FormSession.h"
 
 #include <exception>
 
 template <class Handler>
 void runHandler(Handler&& handler)
 {
-    if (!Application) {
+    FormSession* session = formSession();
+    if (!session) {
         handler();
         return;
     }
     try {
         handler();
     } catch (const std::exception& fault) {
-        Application->ShowException(fault.what());
+        session->reportFault(fault.what());
     } catch (...) {
-        Application->ShowException("Unknown fault");
+        session->reportFault("Unknown fault");
     }
 }

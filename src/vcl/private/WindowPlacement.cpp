@@ -1,185 +1,153 @@
 #include "WindowPlacement.h"
 
-#include "FrameExtents.h"
-
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
-
 #include <algorithm>
-#include <optional>
 
-namespace {
-
-bool isWayland()
+void WindowPlacement::go(State next)
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    m_state = next;
 }
 
-// The frame Qt knows once the window is framed, in native pixels.
-QMargins drawnFrame(const QWidget& window)
-{
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    const QMargins frame { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                           outer.bottom() - inner.bottom() };
-    return frame * window.devicePixelRatioF();
-}
-
-QRect scaled(const QRect& rect, qreal ratio)
-{
-    return { qRound(rect.left() * ratio), qRound(rect.top() * ratio), qRound(rect.width() * ratio),
-             qRound(rect.height() * ratio) };
-}
-
-} // namespace
-
-void WindowPlacement::shown()
+void WindowPlacement::shown(const ScreenArea& screen, const QSize& size, const std::optional<QMargins>& frame)
 {
     if (m_state != State::Hidden)
         return;
-    m_state = State::Placed;
+    m_screen = screen;
+    m_size = size;
+    m_frame = frame.value_or(QMargins());
+    go(State::Showing);
     if (!m_centred)
         return;
-    // Centred as if unframed, so that the window appears near its place
-    // whatever the window manager does; the frame puts it right.
-    m_state = State::AwaitingFrame;
-    askFrameExtents(m_window);
-    centreBy({});
+    if (frame)
+        m_window.askGeometry(centredBy(*frame));
+    else
+        m_window.askCentredAt(centredBy({}));
 }
 
-void WindowPlacement::frameExtentsKnown()
+void WindowPlacement::exposed(Qt::WindowStates now)
 {
-    // Not moved before it is on screen: Qt's move takes a window out of the
-    // minimised state the desktop may have started it in.
-    if (m_state == State::AwaitingFrame && frameSet())
-        m_state = State::FrameKnown;
-    else if (m_state == State::AwaitingFrameOnScreen && frameSet())
-        centreOnScreen();
-}
-
-void WindowPlacement::exposed()
-{
-    switch (m_state) {
-    case State::AwaitingFrame:
-        if (frameSet())
-            centreOnScreen();
-        else if (windowManagerTellsFrames(m_window))
-            m_state = State::AwaitingFrameOnScreen;
-        else
-            centreOnScreen();
-        break;
-    case State::FrameKnown:
-        centreOnScreen();
-        break;
-    case State::Placed:
-        cameOnScreen();
-        break;
-    default:
-        break;
-    }
-}
-
-std::optional<QMargins> WindowPlacement::frameSet() const
-{
-    const std::optional<QMargins> frame = frameExtentsSet(m_window);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!frame || !screen)
-        return std::nullopt;
-    const qreal ratio = m_window.devicePixelRatioF();
-    if (!isPossibleFrame(*frame, m_window.size() * ratio, screen->geometry().size() * ratio))
-        return std::nullopt;
-    return frame;
-}
-
-void WindowPlacement::centreOnScreen()
-{
-    // The frame as it is now, told or else drawn: a frame told earlier may
-    // have changed since. A window the desktop has maximised stays so:
-    // Qt's move would take it out of that state.
-    if (m_window.windowState() == Qt::WindowNoState)
-        centreBy(frameSet().value_or(drawnFrame(m_window)));
-    cameOnScreen();
-}
-
-void WindowPlacement::cameOnScreen()
-{
-    m_state = State::Normal;
-    // A state that came before: the window manager hears requests now.
-    followState();
-}
-
-void WindowPlacement::centreBy(const QMargins& frame)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    m_states = now;
+    if (m_state != State::Showing)
         return;
-    // Reckoned in native pixels, where the frame is told and the test of
-    // "centred" is made, then put in Qt's scaled coordinates.
-    const qreal ratio = m_window.devicePixelRatioF();
-    const QRect area = scaled(screen->geometry(), ratio);
-    const QSize outer = (m_window.size() * ratio).grownBy(frame);
-    const int left = std::max(0, (area.width() - outer.width()) / 2) + frame.left();
-    const int top = std::max(0, (area.height() - outer.height()) / 2) + frame.top();
-    const QPoint client(screen->geometry().left() + qRound(left / ratio),
-                        screen->geometry().top() + qRound(top / ratio));
-    // The client area's place, whatever Qt believes of the frame: move()
-    // would add the frame Qt knows by then, if it knows one yet.
-    m_window.setGeometry(QRect(client, m_window.size()));
+    go(State::Normal);
+    // A state told before: the window manager hears requests now.
+    follow();
 }
 
-void WindowPlacement::stateChanged()
+void WindowPlacement::stateChanged(Qt::WindowStates now, const QMargins& frame)
 {
+    m_states = now;
+    m_frame = frame;
+    follow();
+}
+
+void WindowPlacement::resized(const QSize& now, const QMargins& frame)
+{
+    m_size = now;
+    m_frame = frame;
+    follow();
+}
+
+void WindowPlacement::follow()
+{
+    if (!fixed() || !onScreen())
+        return;
+    const bool maximised = m_states & Qt::WindowMaximized;
+    if (m_states & Qt::WindowFullScreen) {
+        refuseFullScreen();
+        return;
+    }
     switch (m_state) {
     case State::Normal:
-    case State::Maximised:
-    case State::Unmaximising:
-        followState();
+        if (maximised)
+            maximise();
         break;
     case State::Maximising:
-        resized(); // the window manager answers in its own time
+        if (!maximised)
+            go(State::Echoed);
+        else if (grown())
+            go(State::Maximised);
+        break;
+    case State::Echoed:
+        if (maximised)
+            go(grown() ? State::Maximised : State::Growing);
+        break;
+    case State::Growing:
+    case State::Maximised:
+        if (!maximised)
+            restore();
+        else if (grown())
+            go(State::Maximised);
+        break;
+    case State::Restoring:
+        if (!grown())
+            centreRestored();
+        break;
+    case State::Unmaximising:
+        if (!maximised) {
+            go(State::Normal);
+            m_window.fixSize(m_fixedSize);
+        }
         break;
     default:
-        break; // not on screen yet: followed once it is
+        break;
     }
 }
 
-void WindowPlacement::followState()
+void WindowPlacement::refuseFullScreen()
 {
-    if (!fixed())
-        return;
-    const Qt::WindowStates states = m_window.windowState();
     // Full screen would leave the fixed layout in a corner of a black screen.
-    if (states & Qt::WindowFullScreen) {
-        m_state = State::Normal;
-        m_window.setFixedSize(m_fixedSize);
-        m_window.setWindowState(states & ~Qt::WindowFullScreen);
-        return;
-    }
-    const bool maximised = states & Qt::WindowMaximized;
-    if (maximised && isWayland() && m_state != State::Unmaximising) {
+    go(State::Normal);
+    m_window.fixSize(m_fixedSize);
+    m_window.askStates(m_states & ~Qt::WindowFullScreen);
+}
+
+void WindowPlacement::maximise()
+{
+    m_window.releaseSize();
+    if (m_wayland) {
         // Until it is back it takes the size it is given, as Wayland
         // requires of a maximised window.
-        m_state = State::Unmaximising;
-        m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        m_window.setWindowState(states & ~Qt::WindowMaximized);
-    } else if (maximised && m_state == State::Normal) {
-        // The window manager keeps the fixed size of a window it maximises:
-        // the window lets go of it and asks again to cover the screen.
-        m_state = State::Maximising;
-        m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        m_window.setWindowState(states & ~Qt::WindowMaximized);
-        m_window.setWindowState(states | Qt::WindowMaximized);
-    } else if (!maximised && (m_state == State::Maximised || m_state == State::Unmaximising)) {
-        m_state = State::Normal;
-        m_window.setFixedSize(m_fixedSize);
+        go(State::Unmaximising);
+        m_window.askStates(m_states & ~Qt::WindowMaximized);
+        return;
     }
+    // The window manager keeps the fixed size of a window it maximises:
+    // the window lets go of it and asks again to cover the screen.
+    go(State::Maximising);
+    m_window.askStates(m_states & ~Qt::WindowMaximized);
+    m_window.askStates(m_states | Qt::WindowMaximized);
 }
 
-void WindowPlacement::resized()
+void WindowPlacement::restore()
 {
-    // Grown to the screen: the maximised state asked for again has come.
-    if (m_state == State::Maximising && m_window.windowState() & Qt::WindowMaximized
-        && m_window.size() != m_fixedSize)
-        m_state = State::Maximised;
+    m_window.fixSize(m_fixedSize);
+    // Centred by the frame it has once back at its size: a maximised
+    // window's frame is another.
+    if (grown())
+        go(State::Restoring);
+    else
+        centreRestored();
+}
+
+void WindowPlacement::centreRestored()
+{
+    go(State::Normal);
+    // The window manager puts it back where it was before it covered the
+    // screen, which for a window maximised from the start is its own choice.
+    if (m_centred)
+        m_window.askGeometry(centredBy(m_frame));
+}
+
+QRect WindowPlacement::centredBy(const QMargins& frame) const
+{
+    // Reckoned in native pixels, where the frame is told and the test of
+    // "centred" is made, then put in Qt's scaled coordinates.
+    const qreal ratio = m_screen.ratio;
+    const QRect& area = m_screen.geometry;
+    const QSize client = m_fixedSize.isValid() ? m_fixedSize : m_size;
+    const QSize outer = (client * ratio).grownBy(frame);
+    const QSize native = area.size() * ratio;
+    const int left = std::max(0, (native.width() - outer.width()) / 2) + frame.left();
+    const int top = std::max(0, (native.height() - outer.height()) / 2) + frame.top();
+    return { QPoint(area.left() + qRound(left / ratio), area.top() + qRound(top / ratio)), client };
 }

@@ -1,36 +1,70 @@
 #pragma once
 
 // Where a form's window goes and which of the desktop's states it takes, as
-// one state machine moved on by the window's events alone:
+// one state machine. The form tells it of the window's events, each with what
+// it reports (the screen, the state now, the size now, the frame now); the
+// machine asks the window for what it wants through PlacedWindow, and reads
+// nothing itself.
 // - Centred on the primary screen at its first showing, by its outer frame:
-//   the window is shown centred as if it had none, and centred by its frame
-//   as it comes on screen: the frame the window manager tells (its answer to
-//   the request for the frame, or the frame it sets as it takes the window
-//   on), as it stands then, or the frame drawn where the window manager tells
-//   none; a window on screen before its frame is told is centred as the
-//   frame is told. From then on the window stays where the user moves it.
+//   placed by the frame the window manager has told before the map, or else
+//   asked centred on the screen as if unframed and placed by its centre (see
+//   CentreGravity), so that the window manager centres the frame it puts
+//   round it. Either way the window comes up where it stays; from then on it
+//   stays where the user moves it.
 // - With a fixed size: full screen is refused, back to the normal state at
-//   the fixed size; a window that the desktop starts maximised covers the
-//   screen until restored, its controls where they are (not on Wayland,
-//   where a compositor maximises only from a title bar's button the window
-//   does not have, so there it asks back to its normal state). A state that
-//   comes before the window is on screen is followed once it is, when the
-//   window manager hears the window's requests. Nothing moves the window
-//   before it is on screen, as Qt's move would take it out of the minimised
-//   state a desktop may start it in: minimised, it is centred as the user
-//   restores it; maximised, it stays so.
+//   the fixed size. A window that the desktop maximises covers the screen
+//   until restored, its controls where they are; restored, it takes its
+//   fixed size again, centred by its frame if it is to be centred. On
+//   Wayland, where a compositor maximises only from a title bar's button the
+//   window does not have, it asks back to its normal state instead. A state
+//   told before the window is on screen is followed once it is, when the
+//   window manager hears the window's requests.
 
 #include <QMargins>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
 
-class QWidget;
+// What the machine asks of its window, in Qt's scaled coordinates.
+class PlacedWindow {
+public:
+    // The client area there, the window manager to put the frame's centre
+    // where the client's centre is: asked before the first map only.
+    virtual void askCentredAt(const QRect& client) = 0;
+    virtual void askGeometry(const QRect& client) = 0;
+    virtual void fixSize(const QSize& size) = 0;
+    virtual void releaseSize() = 0; // any size the window manager gives
+    virtual void askStates(Qt::WindowStates states) = 0;
+
+protected:
+    ~PlacedWindow() = default;
+};
+
+// The primary screen in Qt's scaled coordinates, and its native pixels per
+// scaled one.
+struct ScreenArea {
+    QRect geometry;
+    qreal ratio = 1;
+};
 
 class WindowPlacement {
 public:
-    explicit WindowPlacement(QWidget& window)
+    enum class State {
+        Hidden, // never shown yet
+        Showing, // shown, not yet on screen
+        Normal, // on screen in the normal state; the user moves it from here
+        Maximising, // maximised by the desktop: its fixed size let go and maximised asked again, not yet grown
+        Echoed, // told not maximised while maximising: the echo of its own requests, or restored
+        Growing, // maximised again after the echo, not yet grown
+        Maximised, // covering the screen until restored
+        Restoring, // restored from covering the screen, to be centred once back at its fixed size
+        Unmaximising, // asked back to the normal state, its size let go until then (Wayland)
+    };
+
+    WindowPlacement(PlacedWindow& window, bool wayland)
         : m_window(window)
+        , m_wayland(wayland)
     {
     }
 
@@ -38,35 +72,35 @@ public:
     // An invalid size: the window is not fixed in size.
     void setFixedSize(const QSize& size) { m_fixedSize = size; }
 
-    // The window's events, as the form hears them.
-    void shown(); // about to be mapped for the first time or again
-    void frameExtentsKnown(); // the window manager has set the frame's size
-    void exposed(); // on screen
-    void stateChanged();
-    void resized();
+    // The window's events, as the desktop tells them (not its own requests'
+    // immediate effect): frame in native pixels, as it stands now.
+    // About to be mapped, the first time or again; the frame as told so far.
+    void shown(const ScreenArea& screen, const QSize& size, const std::optional<QMargins>& frame);
+    void exposed(Qt::WindowStates now); // on screen
+    void stateChanged(Qt::WindowStates now, const QMargins& frame);
+    void resized(const QSize& now, const QMargins& frame);
+
+    State state() const { return m_state; }
 
 private:
-    enum class State {
-        Hidden, // never shown yet
-        AwaitingFrame, // shown, centred as if unframed; the frame's size unknown
-        FrameKnown, // the frame told, to be centred by once on screen
-        Placed, // not to be centred, not yet on screen
-        AwaitingFrameOnScreen, // on screen, the frame's size still to be told
-        Normal, // on screen in the normal state; the user moves it from here
-        Maximising, // maximised by the desktop: its fixed size let go and maximised asked again, not yet grown
-        Maximised, // covering the screen until restored
-        Unmaximising, // asked back to the normal state, its size let go until then (Wayland)
-    };
-
-    std::optional<QMargins> frameSet() const;
-    void centreOnScreen();
-    void centreBy(const QMargins& frame);
-    void cameOnScreen();
-    void followState();
+    void go(State next);
+    void follow();
+    void refuseFullScreen();
+    void maximise();
+    void restore();
+    void centreRestored();
+    bool onScreen() const { return m_state != State::Hidden && m_state != State::Showing; }
     bool fixed() const { return m_fixedSize.isValid(); }
+    bool grown() const { return m_size.isValid() && m_size != m_fixedSize; }
+    QRect centredBy(const QMargins& frame) const;
 
-    QWidget& m_window;
+    PlacedWindow& m_window;
+    const bool m_wayland;
     bool m_centred = false;
     QSize m_fixedSize;
     State m_state = State::Hidden;
+    ScreenArea m_screen;
+    Qt::WindowStates m_states;
+    QSize m_size;
+    QMargins m_frame;
 };

@@ -21,5 +21,3 @@ xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name);
 
 xcb_window_t x11Window(QWidget& window);
 
-// Whether the running window manager lists the feature in _NET_SUPPORTED.
-bool windowManagerSupports(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t feature);

@@ -81,16 +81,6 @@ public:
     // Closes the window as the user would; OnClose decides the outcome.
     void Close();
 
-    // The form's component of that name and class. A form whose definition
-    // and code disagree on a name cannot work, so a miss stops the program.
-    template <class T>
-    T* FindComponent(const String& name) const
-    {
-        auto* component = dynamic_cast<T*>(findChild<QObject*>(QString::fromStdString(name)));
-        if (!component)
-            MissingComponent(name);
-        return component;
-    }
     // Stops the program: the form's definition has no component of that
     // name and of the class its code expects.
     [[noreturn]] static void MissingComponent(const String& name);
@@ -107,20 +97,25 @@ protected:
     void DoCreate();
 
     void closeEvent(QCloseEvent* event) override;
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    class PlacedForm;
+
     void applyFrame();
+    void askFrame();
     void restoreFocus();
 
     TFormBorderStyle m_borderStyle = bsSizeable;
     std::set<TBorderIcon> m_borderIcons { biSystemMenu, biMinimize, biMaximize };
     QSize m_clientSize;
+    bool m_centred = false;
+    std::unique_ptr<PlacedForm> m_placed; // the window as its placement asks things of it
     std::unique_ptr<WindowPlacement> m_placement; // where the window goes, which states it takes
     QPointer<QWidget> m_lastFocus; // focused when the window was last left
 };
