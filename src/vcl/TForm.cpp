@@ -34,6 +34,15 @@ public:
     // would add the frame Qt knows by then, if it knows one yet.
     void askGeometry(const QRect& client) override { m_form.setGeometry(client); }
     void fixSize(const QSize& size) override { m_form.setFixedSize(size); }
+    void keepSize(const QSize& size) override
+    {
+        // Bounds already at the size resize nothing, and Qt's Wayland
+        // platform (6.8, not 6.4) gives the window a compositor's
+        // full-screen size past its maximum size.
+        m_form.setFixedSize(size);
+        if (m_form.size() != size)
+            m_form.resize(size);
+    }
     void releaseSize() override { m_form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
     void askStates(Qt::WindowStates states) override { m_form.setWindowState(states); }
 

@@ -25,6 +25,11 @@ public:
         fixed = true;
         asked << QString("fix %1x%2").arg(size.width()).arg(size.height());
     }
+    void keepSize(const QSize& size) override
+    {
+        fixed = true;
+        asked << QString("keep %1x%2").arg(size.width()).arg(size.height());
+    }
     void releaseSize() override
     {
         fixed = false;
@@ -122,6 +127,14 @@ void tst_Placement::eventOrders_data()
     QTest::newRow("full screen before the map")
         << false << QStringList { "show", "full", "expose" }
         << QStringList { unframedCentre, "fix 281x238", "states normal" } << State::Normal;
+    QTest::newRow("kept full screen on Wayland: asked back once, kept at its size")
+        << true << QStringList { "show", "expose", "full", "grow", "full", "grow" }
+        << QStringList { unframedCentre, "states normal", "keep 281x238", "keep 281x238", "keep 281x238", "keep 281x238" }
+        << State::Normal;
+    QTest::newRow("full screen on Wayland, left, then again")
+        << true << QStringList { "show", "expose", "full", "normal", "full" }
+        << QStringList { unframedCentre, "states normal", "keep 281x238", "states normal", "keep 281x238" }
+        << State::Normal;
     QTest::newRow("maximised on Wayland: asked back")
         << true << QStringList { "show", "expose", "max", "grow" }
         << QStringList { unframedCentre, "release", "states normal" } << State::Unmaximising;

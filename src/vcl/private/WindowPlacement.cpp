@@ -36,6 +36,8 @@ void WindowPlacement::exposed(Qt::WindowStates now)
 void WindowPlacement::stateChanged(Qt::WindowStates now, const QMargins& frame)
 {
     m_states = now;
+    if (!(now & Qt::WindowFullScreen))
+        m_fullScreenRefused = false;
     m_frame = frame;
     follow();
 }
@@ -97,8 +99,23 @@ void WindowPlacement::refuseFullScreen()
 {
     // Full screen would leave the fixed layout in a corner of a black screen.
     go(State::Normal);
-    m_window.fixSize(m_fixedSize);
-    m_window.askStates(m_states & ~Qt::WindowFullScreen);
+    if (!m_wayland) {
+        m_window.fixSize(m_fixedSize);
+        m_window.askStates(m_states & ~Qt::WindowFullScreen);
+        return;
+    }
+    // A compositor that shows every window full screen (a kiosk) answers
+    // the request to leave it with full screen again: asked once, the
+    // window then keeps its fixed size there, a surface smaller than the
+    // screen, which the compositor centres. Asked each time, the two would
+    // pass the state back and forth without end.
+    if (!m_fullScreenRefused) {
+        m_fullScreenRefused = true;
+        m_window.askStates(m_states & ~Qt::WindowFullScreen);
+    }
+    // Asked after the state: resized, a full-screen window would be taken
+    // out of full screen without a word to the compositor.
+    m_window.keepSize(m_fixedSize);
 }
 
 void WindowPlacement::maximise()

@@ -12,13 +12,15 @@
 //   round it. Either way the window comes up where it stays; from then on it
 //   stays where the user moves it.
 // - With a fixed size: full screen is refused, back to the normal state at
-//   the fixed size. A window that the desktop maximises covers the screen
-//   until restored, its controls where they are; restored, it takes its
-//   fixed size again, centred by its frame if it is to be centred. On
-//   Wayland, where a compositor maximises only from a title bar's button the
-//   window does not have, it asks back to its normal state instead. A state
-//   told before the window is on screen is followed once it is, when the
-//   window manager hears the window's requests.
+//   the fixed size; on Wayland, a compositor that keeps the window full
+//   screen all the same is asked once, and the window keeps its fixed size
+//   there, centred by the compositor. A window that the desktop maximises
+//   covers the screen until restored, its controls where they are;
+//   restored, it takes its fixed size again, centred by its frame if it is
+//   to be centred. On Wayland, where a compositor maximises only from a
+//   title bar's button the window does not have, it asks back to its normal
+//   state instead. A state told before the window is on screen is followed
+//   once it is, when the window manager hears the window's requests.
 
 #include <QMargins>
 #include <QRect>
@@ -34,6 +36,8 @@ public:
     virtual void askCentredAt(const QRect& client) = 0;
     virtual void askGeometry(const QRect& client) = 0;
     virtual void fixSize(const QSize& size) = 0;
+    // Fixed at the size and resized to it, whatever size it was given.
+    virtual void keepSize(const QSize& size) = 0;
     virtual void releaseSize() = 0; // any size the window manager gives
     virtual void askStates(Qt::WindowStates states) = 0;
 
@@ -103,4 +107,5 @@ private:
     Qt::WindowStates m_states;
     QSize m_size;
     QMargins m_frame;
+    bool m_fullScreenRefused = false; // asked out of full screen, not told out of it since
 };
