@@ -57,5 +57,12 @@ std::optional<QMargins> frameExtentsSet(QWidget& window)
     // can write anything there, so they are read signed and checked.
     const auto* value = static_cast<const qint32*>(xcb_get_property_value(reply.get()));
     const QMargins frame(value[0], value[2], value[1], value[3]);
+    // No frame at all is what mutter 48 answers before the map, whatever
+    // frame it then puts round the window (drawn by another client, which
+    // has yet to hear of it): taken as no answer, so that the window is
+    // placed by its centre and centred by the frame it gets. A window
+    // manager that truly puts none round it centres none the same way.
+    if (frame.isNull())
+        return std::nullopt;
     return isPossible(frame, window) ? std::optional(frame) : std::nullopt;
 }
