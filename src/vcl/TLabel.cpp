@@ -30,6 +30,8 @@ void TLabel::SetCaption(const String& text)
     m_measuredWidth = -1;
     fitHeightToText();
     Accessibility::textChanged(*this);
+    if (QWidget* control = buddy())
+        Accessibility::nameAfter(*control, *this);
 }
 
 void TLabel::SetFocusControl(TControl& control)

@@ -5,6 +5,10 @@
 # layer. A public header includes no private one. The include roots already
 # make most breaches a compile error; this also catches a path that climbs
 # out of its folder ("../../ui/...") and Qt creeping into the plain layers.
+# Nor do the files of a library include one another in a circle, a header and
+# its source taken as one unit (vcl's TForm.h and TForm.cpp are "vcl/TForm");
+# ui's form and its definition excepted, which are one form in two files: the
+# form is built from the definition, which binds the form's handlers.
 #
 # cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 
@@ -17,6 +21,7 @@ set(allowed_ui ui vcl ovc quiz)
 set(allowed_app app ui vcl)
 set(libraries quiz vcl ovc ui app)
 set(qt_layers vcl ovc app)
+set(acyclic_libraries quiz vcl ovc app)
 
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 set(faults)
@@ -39,6 +44,14 @@ function(is_public path result)
     else()
         set(${result} FALSE PARENT_SCOPE)
     endif()
+endfunction()
+
+# The unit of a file under SOURCE_DIR: its library and its name without the
+# extension.
+function(unit_of path result)
+    owner_of("${path}" library)
+    get_filename_component(name "${path}" NAME_WE)
+    set(${result} "${library}/${name}" PARENT_SCOPE)
 endfunction()
 
 file(GLOB_RECURSE sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
@@ -70,6 +83,7 @@ foreach(source IN LISTS sources)
         else()
             # Through an include root: the path starts with the library's name.
             string(REGEX MATCH "^[^/]+" to "${included}")
+            set(target "${SOURCE_DIR}/${to}/include/${included}")
             set(target_public TRUE)
             if(NOT to IN_LIST libraries OR NOT EXISTS "${SOURCE_DIR}/${to}/include/${included}")
                 list(APPEND faults "${where}: no public header ${included}")
@@ -85,8 +99,48 @@ foreach(source IN LISTS sources)
         elseif(NOT to STREQUAL from AND NOT target_public)
             list(APPEND faults "${where}: includes ${to}'s private ${included}")
         endif()
+        unit_of("${source}" from_unit)
+        unit_of("${target}" to_unit)
+        if(to STREQUAL from AND from IN_LIST acyclic_libraries AND NOT from_unit STREQUAL to_unit)
+            list(APPEND units "${from_unit}" "${to_unit}")
+            list(APPEND includes_of_${from_unit} "${to_unit}")
+        endif()
     endforeach()
 endforeach()
+
+# Units that include no unit left, or that no unit left includes, are taken
+# away, over and over; what is left includes itself round a circle.
+list(REMOVE_DUPLICATES units)
+set(left ${units})
+set(changed TRUE)
+while(changed)
+    set(changed FALSE)
+    set(included_left)
+    foreach(unit IN LISTS left)
+        foreach(next IN LISTS includes_of_${unit})
+            if(next IN_LIST left)
+                list(APPEND included_left "${next}")
+            endif()
+        endforeach()
+    endforeach()
+    foreach(unit IN LISTS left)
+        set(leads_on FALSE)
+        foreach(next IN LISTS includes_of_${unit})
+            if(next IN_LIST left)
+                set(leads_on TRUE)
+                break()
+            endif()
+        endforeach()
+        if(NOT leads_on OR NOT unit IN_LIST included_left)
+            list(REMOVE_ITEM left "${unit}")
+            set(changed TRUE)
+        endif()
+    endforeach()
+endwhile()
+if(left)
+    list(JOIN left ", " circle)
+    list(APPEND faults "files that include one another in a circle: ${circle}")
+endif()
 
 list(LENGTH sources count)
 if(faults)

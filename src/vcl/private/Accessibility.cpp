@@ -7,9 +7,6 @@
 #include <QPointer>
 #include <QStackedWidget>
 
-#include <functional>
-#include <vector>
-
 // For Qt before 6.5 (Qt 6.4 of Debian 12 and Ubuntu 24.04): its bridge to
 // the accessibility bus (AT-SPI) sends a changed name or description with the
 // object itself where the new text belongs, and Orca cannot speak that; so
@@ -89,50 +86,6 @@ void announce(QWidget& control, [[maybe_unused]] const char* property, [[maybe_u
 #endif
 }
 
-// What follows a label's text: kept with the label, so it goes with it, and
-// each follower is dropped once its object is gone.
-class LabelFollowers : public QObject {
-public:
-    explicit LabelFollowers(QLabel& label) : QObject(&label) {}
-
-    static LabelFollowers* of(const QObject& label)
-    {
-        for (QObject* child : label.children()) {
-            if (auto* followers = dynamic_cast<LabelFollowers*>(child))
-                return followers;
-        }
-        return nullptr;
-    }
-
-    void add(QObject& follower, std::function<void()> follow)
-    {
-        m_followers.push_back({ &follower, std::move(follow) });
-        m_followers.back().follow();
-    }
-
-    void follow()
-    {
-        std::erase_if(m_followers, [](const Follower& f) { return !f.object; });
-        for (const Follower& f : m_followers)
-            f.follow();
-    }
-
-private:
-    struct Follower {
-        QPointer<QObject> object;
-        std::function<void()> follow;
-    };
-    std::vector<Follower> m_followers;
-};
-
-void followLabel(QObject& follower, QLabel& label, std::function<void()> follow)
-{
-    LabelFollowers* followers = LabelFollowers::of(label);
-    if (!followers)
-        followers = new LabelFollowers(label);
-    followers->add(follower, std::move(follow));
-}
-
 // Whether page holds the accessible focus: it is on display in the active
 // window and no control of that window has the keyboard focus.
 bool holdsFocus(const QWidget& page)
@@ -207,13 +160,11 @@ void describe(QWidget& control, const QString& text, Telling telling)
 void textChanged(QWidget& control)
 {
     announce(control, "accessible-name", QAccessible::Name);
-    if (LabelFollowers* followers = LabelFollowers::of(control))
-        followers->follow();
 }
 
-void nameAfter(QWidget& control, QLabel& label)
+void nameAfter(QWidget& control, const QLabel& label)
 {
-    followLabel(control, label, [&control, &label] { control.setAccessibleName(label.text()); });
+    control.setAccessibleName(label.text());
 }
 
 } // namespace Accessibility
@@ -234,10 +185,9 @@ void NotebookAccessibility::addPage(QWidget& page)
 
 void NotebookAccessibility::nameAfter(QWidget& page, QLabel& label)
 {
-    PageInterface* pane = paneOf(page);
-    pane->setLabel(label);
-    // The reader asks for the name when the page is presented.
-    followLabel(page, label, [pane] { pane->presentIfShown(); });
+    // Read when the page is presented: the form describes the page anew
+    // with each question it asks there, which presents it (describe()).
+    paneOf(page)->setLabel(label);
 }
 
 void NotebookAccessibility::presentLater()

@@ -14,7 +14,7 @@
 //   display only as "showing", which a reader such as Orca does not speak,
 //   and a focused control that is hidden with its page, or by itself, leaves
 //   the reader on that control. So whenever a page comes on display, changes
-//   its name or description, or its window is activated with no control
+//   its description, or its window is activated with no control
 //   focused, the page is presented once the event being handled is done: a
 //   focus event of its accessible, which then reports itself focused. All
 //   that happens to a page in one event is one presentation. The page is no
@@ -54,12 +54,12 @@ enum class Telling { AtOnce, WithItsChange };
 void describe(QWidget& control, const QString& text, Telling telling = Telling::AtOnce);
 
 // The control's own text (a caption) has changed: told at once where it has
-// the focus, and whatever is named after it follows.
+// the focus.
 void textChanged(QWidget& control);
 
-// From now on control is named by the label's text (a nameless radio group
-// or entry field by its question).
-void nameAfter(QWidget& control, QLabel& label);
+// Control is named by the label's text (a nameless radio group or entry
+// field by its question); the label calls it again as its text changes.
+void nameAfter(QWidget& control, const QLabel& label);
 
 }
 
