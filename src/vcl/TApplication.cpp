@@ -126,7 +126,7 @@ TApplication::~TApplication()
     // process ends with the exit code every way of ending it has, and the
     // compositor drops the window with the connection. tst_wayland.sh's
     // end-* rows check that it ends so, on both.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (onWayland())
         endProcessNow(EXIT_SUCCESS);
     m_ownedMainForm.reset();
     for (const int signal : { SIGTERM, SIGINT, SIGHUP })

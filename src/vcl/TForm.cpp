@@ -7,6 +7,7 @@
 #include "private/CentreGravity.h"
 #include "private/FrameExtents.h"
 #include "private/MotifHints.h"
+#include "private/PlatformChoice.h"
 #include "private/RunHandler.h"
 #include "private/WindowPlacement.h"
 
@@ -56,11 +57,6 @@ private:
 
 namespace {
 
-bool isWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 ScreenArea primaryScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -83,7 +79,7 @@ TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , TControl(static_cast<QWidget&>(*this))
     , m_placed(std::make_unique<PlacedForm>(*this))
-    , m_placement(std::make_unique<WindowPlacement>(*m_placed, isWayland()))
+    , m_placement(std::make_unique<WindowPlacement>(*m_placed, onWayland()))
 {
     Accessibility::presentAsWindow(*this);
     setAutoFillBackground(true);
@@ -93,8 +89,7 @@ TForm::~TForm() = default;
 
 void TForm::SetPosition(TPosition value)
 {
-    m_centred = value == poScreenCenter;
-    m_placement->setCentred(m_centred);
+    m_placement->setCentred(value == poScreenCenter);
     askFrame();
 }
 
@@ -103,7 +98,7 @@ void TForm::askFrame()
     // Asked while the form is built, so that the answer is there by the
     // time the window is mapped; again as its size hints change, which the
     // window manager's answer depends on (a resize handle or none).
-    if (m_centred)
+    if (m_placement->centred())
         askFrameExtents(*this);
 }
 

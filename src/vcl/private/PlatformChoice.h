@@ -7,6 +7,8 @@
 // and its icon, so X11 comes first where it is there, Wayland second should
 // the X server not answer. A platform the user chose (QT_QPA_PLATFORM) wins.
 
+#include <QGuiApplication>
+
 #include <cstdlib>
 
 inline void preferX11WhereAvailable()
@@ -16,4 +18,10 @@ inline void preferX11WhereAvailable()
     if ((chosen && *chosen) || !display || !*display)
         return;
     ::setenv("QT_QPA_PLATFORM", "xcb;wayland", 1);
+}
+
+// Whether the window opened on Wayland, as the application object chose.
+inline bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }

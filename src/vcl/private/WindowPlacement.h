@@ -73,6 +73,7 @@ public:
     }
 
     void setCentred(bool centred) { m_centred = centred; }
+    bool centred() const { return m_centred; }
     // An invalid size: the window is not fixed in size.
     void setFixedSize(const QSize& size) { m_fixedSize = size; }
 

@@ -114,7 +114,6 @@ private:
     TFormBorderStyle m_borderStyle = bsSizeable;
     std::set<TBorderIcon> m_borderIcons { biSystemMenu, biMinimize, biMaximize };
     QSize m_clientSize;
-    bool m_centred = false;
     std::unique_ptr<PlacedForm> m_placed; // the window as its placement asks things of it
     std::unique_ptr<WindowPlacement> m_placement; // where the window goes, which states it takes
     QPointer<QWidget> m_lastFocus; // focused when the window was last left
