@@ -3,7 +3,7 @@
 # rule for the program). Minimised: the window stays iconic, the program
 # runs, and restoring it shows the window centred in its fixed size.
 # Maximised: the window covers the screen although it offers no maximise
-# button, and goes back to its fixed size when restored.
+# button, and goes back to its fixed size, centred, when restored.
 # Usage: tst_launch_state.sh minimised | maximised
 . "$(dirname "$0")/session.sh"
 
@@ -40,6 +40,19 @@ startMaximised() {
     wmctrl -i -r "$WINDOW" -b remove,maximized_vert,maximized_horz || fail "wmctrl"
     waitFor 5 hasSize 281x238 || fail "restored size $(windowInfo Width)x$(windowInfo Height)"
     xprop -id "$WINDOW" WM_NORMAL_HINTS | grep -q "maximum size: 281 by 238" || fail "no longer fixed in size"
+    waitFor 5 restoredCentred || fail "restored, not centred: frame at $x, $y, expected $expectedX, $expectedY" \
+        "(frame $left, $right, $top, $bottom)"
+}
+
+# openbox at times keeps a resize handle below the window it restores,
+# though the window is fixed in size again (a frame of 1, 1, 20, 5 for the
+# 1, 1, 20, 1 it has otherwise): the window is then centred by its frame
+# without the handle, which is as wide as the bottom edge is past the sides.
+restoredCentred() {
+    isCentred && return 0
+    local handle=$((bottom - left))
+    [ "$handle" -gt 0 ] && [ $((x - expectedX)) -ge -1 ] && [ $((x - expectedX)) -le 1 ] &&
+        [ $((y - expectedY - handle / 2)) -ge -1 ] && [ $((y - expectedY - handle / 2)) -le 1 ]
 }
 
 startX

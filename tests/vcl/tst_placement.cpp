@@ -12,6 +12,7 @@ namespace {
 
 const QSize fixedSize(281, 238);
 const QMargins frame(4, 30, 4, 4);
+const QMargins maximisedFrame(0, 30, 0, 0);
 const QString unframedCentre = "centre 371,265"; // placed by its centre
 const QString framedCentre = "geometry 371,278"; // the frame centred: (1024 - 289) / 2 + 4, (768 - 272) / 2 + 30
 
@@ -85,7 +86,9 @@ private slots:
 // Each event of a row: "show" (no frame told yet), "show-framed" (the frame
 // told before the map), "expose", "STATE" (the desktop tells the state now,
 // with the frame: normal, max, min, full), "grow" (resized to the screen),
-// "shrink" (resized to the fixed size).
+// "shrink" (resized to the fixed size), "normal-maximised-frame" (the normal
+// state told with the frame of the maximised window, as Qt reports a
+// restore under openbox).
 void tst_Placement::eventOrders_data()
 {
     QTest::addColumn<bool>("wayland");
@@ -112,12 +115,15 @@ void tst_Placement::eventOrders_data()
     QTest::newRow("restored before grown")
         << false << QStringList { "show", "max", "expose", "normal", "max", "normal" }
         << QStringList { unframedCentre } + maximising + QStringList { "fix 281x238", framedCentre } << State::Normal;
-    QTest::newRow("maximised start, restored, not yet back at its size")
-        << false << QStringList { "show", "max", "expose", "grow", "normal" }
-        << QStringList { unframedCentre } + maximising + QStringList { "fix 281x238" } << State::Restoring;
     QTest::newRow("maximised start, restored")
+        << false << QStringList { "show", "max", "expose", "grow", "normal" }
+        << QStringList { unframedCentre } + maximising + QStringList { "fix 281x238", framedCentre } << State::Normal;
+    QTest::newRow("maximised start, restored, then back at its size")
         << false << QStringList { "show", "max", "expose", "grow", "normal", "shrink" }
         << QStringList { unframedCentre } + maximising + QStringList { "fix 281x238", framedCentre } << State::Normal;
+    QTest::newRow("maximised start, restored with the frame it had maximised")
+        << false << QStringList { "show-framed", "max", "expose", "grow", "normal-maximised-frame" }
+        << QStringList { framedCentre } + maximising + QStringList { "fix 281x238", framedCentre } << State::Normal;
     QTest::newRow("minimised launch, then restored")
         << false << QStringList { "show-framed", "min", "normal", "expose" } << QStringList { framedCentre }
         << State::Normal;
@@ -164,9 +170,11 @@ void tst_Placement::eventOrders()
         else if (event == "expose")
             placement.exposed(now);
         else if (event == "grow")
-            placement.resized(QSize(1016, 734), QMargins(0, 30, 0, 0));
+            placement.resized(QSize(1016, 734), maximisedFrame);
         else if (event == "shrink")
             placement.resized(fixedSize, frame);
+        else if (event == "normal-maximised-frame")
+            placement.stateChanged(now = Qt::WindowNoState, maximisedFrame);
         else
             placement.stateChanged(now = statesNamed(event), frame);
     }

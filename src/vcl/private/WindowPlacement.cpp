@@ -14,6 +14,7 @@ void WindowPlacement::shown(const ScreenArea& screen, const QSize& size, const s
     m_screen = screen;
     m_size = size;
     m_frame = frame.value_or(QMargins());
+    m_normalFrame = frame;
     go(State::Showing);
     if (!m_centred)
         return;
@@ -39,6 +40,7 @@ void WindowPlacement::stateChanged(Qt::WindowStates now, const QMargins& frame)
     if (!(now & Qt::WindowFullScreen))
         m_fullScreenRefused = false;
     m_frame = frame;
+    keepNormalFrame();
     follow();
 }
 
@@ -46,7 +48,16 @@ void WindowPlacement::resized(const QSize& now, const QMargins& frame)
 {
     m_size = now;
     m_frame = frame;
+    keepNormalFrame();
     follow();
+}
+
+void WindowPlacement::keepNormalFrame()
+{
+    // Told in the normal state only: the state a window is restored to is
+    // told with the frame it had before, covering the screen.
+    if (m_state == State::Normal && !m_states && !m_frame.isNull())
+        m_normalFrame = m_frame;
 }
 
 void WindowPlacement::follow()
@@ -79,10 +90,6 @@ void WindowPlacement::follow()
             restore();
         else if (grown())
             go(State::Maximised);
-        break;
-    case State::Restoring:
-        if (!grown())
-            centreRestored();
         break;
     case State::Unmaximising:
         if (!maximised) {
@@ -137,22 +144,17 @@ void WindowPlacement::maximise()
 
 void WindowPlacement::restore()
 {
-    m_window.fixSize(m_fixedSize);
-    // Centred by the frame it has once back at its size: a maximised
-    // window's frame is another.
-    if (grown())
-        go(State::Restoring);
-    else
-        centreRestored();
-}
-
-void WindowPlacement::centreRestored()
-{
     go(State::Normal);
+    // Fixed, the window takes its size at once, and the window manager has
+    // no resize of its own to tell.
+    m_window.fixSize(m_fixedSize);
+    m_size = m_fixedSize;
     // The window manager puts it back where it was before it covered the
     // screen, which for a window maximised from the start is its own choice.
+    // Centred by the frame of the normal state, which the window manager
+    // has told unless the window never was in it.
     if (m_centred)
-        m_window.askGeometry(centredBy(m_frame));
+        m_window.askGeometry(centredBy(m_normalFrame.value_or(m_frame)));
 }
 
 QRect WindowPlacement::centredBy(const QMargins& frame) const

@@ -62,7 +62,6 @@ public:
         Echoed, // told not maximised while maximising: the echo of its own requests, or restored
         Growing, // maximised again after the echo, not yet grown
         Maximised, // covering the screen until restored
-        Restoring, // restored from covering the screen, to be centred once back at its fixed size
         Unmaximising, // asked back to the normal state, its size let go until then (Wayland)
     };
 
@@ -93,7 +92,7 @@ private:
     void refuseFullScreen();
     void maximise();
     void restore();
-    void centreRestored();
+    void keepNormalFrame();
     bool onScreen() const { return m_state != State::Hidden && m_state != State::Showing; }
     bool fixed() const { return m_fixedSize.isValid(); }
     bool grown() const { return m_size.isValid() && m_size != m_fixedSize; }
@@ -108,5 +107,6 @@ private:
     Qt::WindowStates m_states;
     QSize m_size;
     QMargins m_frame;
+    std::optional<QMargins> m_normalFrame; // the frame last told in the normal state
     bool m_fullScreenRefused = false; // asked out of full screen, not told out of it since
 };
