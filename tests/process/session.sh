@@ -311,8 +311,13 @@ cameUpCentred() {
     [ "$(head -n1 "$WORK/places")" = unmapped ] || fail "the window was mapped before the watch found it"
     local seen
     seen=$(sed 1d "$WORK/places" | tr '\n' ' ')
-    # KWin (5.27) maps every new window's frame at the screen's corner before
-    # it places it, xmessage's as well as this window's.
-    [ "${WM:-}" = kwin ] && seen=${seen#0,0 }
+    # KWin (5.27) maps every new window's frame, xmessage's as well as this
+    # window's, with the client at the frame's corner, before it places the
+    # frame and then the client below the title bar: the client is seen at
+    # the screen's corner, on a busy machine at the frame's place as well.
+    if [ "${WM:-}" = kwin ]; then
+        seen=${seen#0,0 }
+        seen=${seen#"$x,$y "}
+    fi
     [ "$seen" = "$final " ] || fail "the window jumped: client at ${seen}on screen"
 }
