@@ -34,7 +34,7 @@ void askFrameExtents(QWidget& window)
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = x11Window(window);
-    message.type = x11Atom(*server, "_NET_REQUEST_FRAME_EXTENTS");
+    message.type = x11Atom(*server, X11Atom::RequestFrameExtents);
     server->call.sendEvent(server->connection, false, root,
                         XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                         reinterpret_cast<const char*>(&message));
@@ -46,7 +46,7 @@ std::optional<QMargins> frameExtentsSet(QWidget& window)
     const auto server = x11();
     if (!server)
         return std::nullopt;
-    const auto value = x11Property(*server, x11Window(window), x11Atom(*server, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    const auto value = x11Property(*server, x11Window(window), x11Atom(*server, X11Atom::FrameExtents), XCB_ATOM_CARDINAL, 4);
     if (!value)
         return std::nullopt;
     // The property holds left, right, top, bottom; a faulty window manager

@@ -18,7 +18,7 @@ void allowMinimising(QWidget& window)
     if (!server)
         return;
     const xcb_window_t native = x11Window(window);
-    const xcb_atom_t motif = x11Atom(*server, "_MOTIF_WM_HINTS");
+    const xcb_atom_t motif = x11Atom(*server, X11Atom::MotifHints);
     auto hints = x11Property(*server, native, motif, motif, hintCount);
     // Without a list of functions every function is allowed already.
     if (!hints || !((*hints)[0] & functionsGiven) || (*hints)[1] & (allFunctions | minimiseFunction))

@@ -1,12 +1,12 @@
 #include "X11.h"
 
-#include <QByteArray>
 #include <QGuiApplication>
-#include <QHash>
 #include <QWidget>
 
 #include <dlfcn.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -46,6 +46,28 @@ std::optional<XcbCalls> lookUpXcb()
     return found ? std::optional(calls) : std::nullopt;
 }
 
+constexpr std::array<const char*, std::size_t(X11Atom::Count)> atomNames {
+    "_NET_REQUEST_FRAME_EXTENTS", // X11Atom::RequestFrameExtents
+    "_NET_FRAME_EXTENTS",         // X11Atom::FrameExtents
+    "_MOTIF_WM_HINTS",            // X11Atom::MotifHints
+};
+using AtomTable = std::array<xcb_atom_t, atomNames.size()>;
+
+// Every request is sent before the first reply is awaited.
+AtomTable internAtoms(const X11& x11)
+{
+    std::array<xcb_intern_atom_cookie_t, atomNames.size()> requests {};
+    for (std::size_t i = 0; i < atomNames.size(); ++i)
+        requests[i] = x11.call.internAtom(x11.connection, false, std::strlen(atomNames[i]), atomNames[i]);
+    AtomTable atoms {};
+    for (std::size_t i = 0; i < atomNames.size(); ++i) {
+        const ReplyPtr<xcb_intern_atom_reply_t> reply(
+            x11.call.internAtomReply(x11.connection, requests[i], nullptr), &std::free);
+        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    return atoms;
+}
+
 } // namespace
 
 std::optional<X11> x11()
@@ -61,18 +83,10 @@ std::optional<X11> x11()
     return X11 { connection, *calls };
 }
 
-xcb_atom_t x11Atom(const X11& x11, const char* name)
+xcb_atom_t x11Atom(const X11& x11, X11Atom atom)
 {
-    static QHash<QByteArray, xcb_atom_t> known;
-    const auto found = known.constFind(name);
-    if (found != known.constEnd())
-        return *found;
-    const auto request = x11.call.internAtom(x11.connection, false, std::strlen(name), name);
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(x11.call.internAtomReply(x11.connection, request, nullptr),
-                                                  &std::free);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    known.insert(name, atom);
-    return atom;
+    static const AtomTable atoms = internAtoms(x11);
+    return atoms[static_cast<std::size_t>(atom)];
 }
 
 xcb_window_t x11Window(QWidget& window)

@@ -42,8 +42,12 @@ struct X11 {
 // The connection, or none when the program runs elsewhere.
 std::optional<X11> x11();
 
-// The atom of that name, asked of the server once per name.
-xcb_atom_t x11Atom(const X11& x11, const char* name);
+// The atoms the layer names itself.
+enum class X11Atom { RequestFrameExtents, FrameExtents, MotifHints, Count };
+
+// The atom, asked of the server with the layer's others the first time
+// one is needed: one round trip for them all.
+xcb_atom_t x11Atom(const X11& x11, X11Atom atom);
 
 xcb_window_t x11Window(QWidget& window);
 
