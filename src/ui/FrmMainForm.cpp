@@ -211,8 +211,7 @@ TControl* createControl(const ControlDef& def, TWinControl* parent, const FrmMai
     case Kind::Label: {
         auto* label = new TLabel(parent);
         label->SetWordWrap(def.wordWrap);
-        label->SetCaption(def.caption);
-        return label;
+        return label; // its caption once it has its place (createControls)
     }
     case Kind::GroupBox:
         return new TGroupBox(parent);
@@ -257,6 +256,11 @@ void createControls(TFrmMain& form, FrmMainComponents& built)
         if (def.kind != Kind::Page)
             control->SetBounds(def.bounds);
         control->SetAlign(def.align);
+        // A label sizes itself to its caption at its width: given once the
+        // width is its own, the caption is measured there alone (not at the
+        // width of a new widget, then at none before the alignment fills it).
+        if (def.kind == Kind::Label)
+            static_cast<TLabel*>(control)->SetCaption(def.caption);
         if (!def.enabled)
             control->SetEnabled(false);
         // Controls start visible; only those the table hides are hidden, as

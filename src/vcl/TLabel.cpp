@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 TLabel::TLabel(QWidget* parent)
     : QLabel(parent)
     , TControl(static_cast<QWidget&>(*this))
@@ -86,11 +88,8 @@ void TLabel::fitHeightToText()
     if (Align() == alClient)
         return;
     if (width() != m_measuredWidth) {
-        // An empty caption still takes one line, as a typed one would, and
-        // needs no text laid out to say so.
         const int lineHeight = fontMetrics().height();
-        const bool oneLine = !wordWrap() || text().isEmpty();
-        m_measuredHeight = oneLine ? lineHeight : std::max(heightForWidth(width()), lineHeight);
+        m_measuredHeight = fitsOneLine() ? lineHeight : std::max(heightForWidth(width()), lineHeight);
         m_measuredWidth = width();
     }
     if (m_measuredHeight == height())
@@ -98,4 +97,20 @@ void TLabel::fitHeightToText()
     resize(width(), m_measuredHeight);
     if (parentWidget())
         AlignControls(*parentWidget());
+}
+
+// Whether the caption takes one line, known without laying it out: laying
+// out loads the glyphs of every letter, which a caption set long before it
+// is drawn (or never drawn) need not cost. An empty caption still takes one
+// line, as a typed one would; so does a caption of printable ASCII (no line
+// break, tab or letter from a fallback font) that fits the width even if
+// each of its characters were the font's widest.
+bool TLabel::fitsOneLine() const
+{
+    const QString caption = text();
+    if (!wordWrap() || caption.isEmpty())
+        return true;
+    const bool plainAscii
+        = std::all_of(caption.cbegin(), caption.cend(), [](QChar c) { return c >= u' ' && c <= u'~'; });
+    return plainAscii && caption.size() * fontMetrics().maxWidth() <= width();
 }

@@ -14,6 +14,8 @@ private slots:
     void flagsAreTheControlsOwn();
     void sameCaptionChangesNothing();
     void topAlignedLabelsStackByTheirText();
+    void labelTakesItsTextsHeight_data();
+    void labelTakesItsTextsHeight();
 };
 
 void tst_Control::flagsAreTheControlsOwn()
@@ -70,6 +72,44 @@ void tst_Control::topAlignedLabelsStackByTheirText()
     auto* filler = new TLabel(&panel);
     filler->SetAlign(alClient);
     QCOMPARE(filler->geometry(), QRect(0, labels[2]->y() + oneLine, 120, 200 - labels[2]->y() - oneLine));
+}
+
+void tst_Control::labelTakesItsTextsHeight_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("width");
+    const QFontMetrics metrics(QLabel().font());
+    const QString widest(3, u'W');
+    QTest::newRow("short") << QStringLiteral("Label7") << 265;
+    QTest::newRow("widest letters, just room") << widest << 3 * metrics.maxWidth();
+    QTest::newRow("widest letters, a pixel short") << widest << 3 * metrics.maxWidth() - 1;
+    QTest::newRow("narrow letters, too many for the widest") << QString(40, u'i') << 10 * metrics.maxWidth();
+    QTest::newRow("two lines of words") << QStringLiteral("words that wrap at this width") << 60;
+    QTest::newRow("a line break") << QStringLiteral("one\ntwo") << 265;
+    QTest::newRow("a letter beyond ASCII") << QStringLiteral("caf\u00e9") << 265;
+}
+
+// A wrapped label's height is that of its text at its width as Qt lays it
+// out, at least one line, as soon as its caption is set: before it is ever
+// shown, whether or not the text had to be laid out to know it.
+void tst_Control::labelTakesItsTextsHeight()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, width);
+    TPanel panel(nullptr);
+    panel.SetBounds({ 0, 0, width, 200 });
+    auto* label = new TLabel(&panel);
+    label->SetWordWrap(true);
+    label->SetAlign(alTop);
+    label->SetCaption(caption.toLatin1().toStdString());
+
+    QLabel reference(caption);
+    reference.setFont(label->font());
+    reference.setTextFormat(Qt::PlainText);
+    reference.setWordWrap(true);
+    QCOMPARE(label->width(), width);
+    QCOMPARE(label->height(), std::max(reference.heightForWidth(width), label->fontMetrics().height()));
+    QVERIFY(!label->isVisible());
 }
 
 QTEST_MAIN(tst_Control)

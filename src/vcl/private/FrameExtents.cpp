@@ -24,39 +24,35 @@ bool isPossible(const QMargins& frame, const QWidget& window)
 
 void askFrameExtents(QWidget& window)
 {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection)
+    const auto server = x11();
+    if (!server)
         return;
     // Sent to the root: a window manager that does not know the request
     // lets it pass, and the property never comes.
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t root = server->call.setupRootsIterator(server->call.getSetup(server->connection)).data->root;
     xcb_client_message_event_t message {};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = x11Window(window);
-    message.type = x11Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    message.type = x11Atom(*server, X11Atom::RequestFrameExtents);
+    server->call.sendEvent(server->connection, false, root,
+                        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                        reinterpret_cast<const char*>(&message));
+    server->call.flush(server->connection);
 }
 
 std::optional<QMargins> frameExtentsSet(QWidget& window)
 {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection)
+    const auto server = x11();
+    if (!server)
         return std::nullopt;
-    const ReplyPtr<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, false, x11Window(window),
-                                                x11Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
-                               nullptr),
-        &std::free);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+    const auto value = x11Property(*server, x11Window(window), x11Atom(*server, X11Atom::FrameExtents), XCB_ATOM_CARDINAL, 4);
+    if (!value)
         return std::nullopt;
     // The property holds left, right, top, bottom; a faulty window manager
     // can write anything there, so they are read signed and checked.
-    const auto* value = static_cast<const qint32*>(xcb_get_property_value(reply.get()));
-    const QMargins frame(value[0], value[2], value[1], value[3]);
+    const auto side = [&](int index) { return static_cast<qint32>((*value)[index]); };
+    const QMargins frame(side(0), side(2), side(1), side(3));
     // No frame at all is what mutter 48 answers before the map, whatever
     // frame it then puts round the window (drawn by another client, which
     // has yet to hear of it): taken as no answer, so that the window is

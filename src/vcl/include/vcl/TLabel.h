@@ -35,6 +35,7 @@ protected:
 
 private:
     void fitHeightToText();
+    bool fitsOneLine() const;
 
     // The text's height at the width it was last measured for; laying out a
     // wrapped text is the dear part, and aligning siblings asks again often.
