@@ -1,5 +1,6 @@
 #include "ovc/TOvcPictureField.h"
 
+#include "private/ErrorBoxCaption.h"
 #include "private/FieldCaret.h"
 #include "private/PictureMask.h"
 #include "private/PressEater.h"
@@ -367,6 +368,7 @@ void TOvcPictureField::reportInvalid(ExitCheck result)
                                                        : "Value is not valid for this field type";
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromLatin1(text), QMessageBox::Ok,
         window());
+    ErrorBoxCaption::addTo(box);
     // Centred on the screen rather than over the window, which Qt would do
     // for a box with a parent.
     ScreenCentring centring(box);

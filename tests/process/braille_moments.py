@@ -1,14 +1,15 @@
 """Takes the whole quiz by keyboard while Orca writes to the braille display
 that the test plays, and checks what the display shows at each moment a
-user who reads braille and hears nothing must read: each within 2 s of the
-key, on the line shown or as Orca's flash message.
+user who reads braille and hears nothing must read: within 2 s of the key
+on the display (the line Orca shows, or its flash message), and still there
+once any flash is over, read along the line as a braille user pans it.
 Arguments: the file of texts the display showed (one a line, appended as
 shown), the pipe that presses the display's keys, Orca's debug log, the
 program's PID, the account to write.
 
 Keys are xdotool's names, or the display's own as brltty names them:
-"braille:FWINLT" pans the display left, as a braille user reads what is
-left of the focused control.
+"braille:FWINLT" pans the display left, "braille:FWINRT" right; Orca's log
+tells where each view is on its line, and when Orca has handled each key.
 
 Between those moments the keys follow what Orca speaks (its debug log), so
 the walk waits for the program as a listener would, whatever the display
@@ -56,46 +57,141 @@ def press(keys):
                            check=True)
 
 
+LINE = re.compile(r"BRAILLE LINE:\s+'(.*)'$")
+VIEW = re.compile(r"VISIBLE:\s+'(.*)', cursor=(\d+)$")
+# The display's keys, as brltty names them and BrlAPI numbers them.
+DISPLAY_KEYS = {"FWINLT": 23, "FWINRT": 24, "LNDN": 2, "TOP_LEFT": 11, "HOME": 29}
+REVIEW_LINES = 16
+
+
+def log_lines():
+    with open(LOG, errors="replace") as log:
+        return log.readlines()
+
+
+def wait_until(condition, seconds):
+    deadline = time.monotonic() + seconds
+    while True:
+        found = condition()
+        if found or time.monotonic() > deadline:
+            return found
+        time.sleep(0.05)
+
+
+def latest_view(since=0):
+    """The last line Orca built and the part of it it showed, with the
+    cursor's cell (0: none, as for a flash), from its log since since."""
+    line = view = None
+    for entry in log_lines()[since:]:
+        if m := LINE.search(entry.rstrip("\n")):
+            line = m.group(1)
+        elif (m := VIEW.search(entry.rstrip("\n"))) and line is not None:
+            view = (line, m.group(1), int(m.group(2)))
+    return view
+
+
 class Walk:
     def __init__(self):
         self.account = []
         self.failures = []
 
-    def moment(self, what, keys, expected, since_start=False, shown_first=None, then=""):
-        """Presses keys; the display must show a line holding every text of
-        expected (strings, or patterns) within SHOWN_WITHIN seconds. With
-        shown_first, the display must first show that, and then the keys of
-        then (a pan, say) are pressed before expected is looked for."""
+    def moment(self, what, keys, arrival=(), reachable=(), since_start=False):
+        """Presses keys. Within SHOWN_WITHIN seconds the display must show
+        every pattern of arrival: on one view (the line, or Orca's flash),
+        or on the line the display shows, read by panning along it at once.
+        Then, once any flash is over, every pattern of reachable must be on
+        the line, read by panning, or else in Orca's flat review of the
+        window, read line by line from its top with the display's keys."""
         settle()
-        mark = 0 if since_start else max(len(shown()) - 1, 0)  # the line on display counts
+        shown_mark = 0 if since_start else len(shown())
+        start = time.monotonic()
         press(keys)
-        missing = None
-        if shown_first and not self.shows(mark, [shown_first]):
-            missing = [shown_first]
-        elif then:
-            mark = max(len(shown()) - 1, 0)
-            press(then)
-        if not missing and not self.shows(mark, expected):
-            missing = expected
-        lines = shown()[mark:]
-        self.account.append(f"## {what}\nkeys: {keys or '(none)'} {then}\n" + "".join(f"  {line}\n" for line in lines))
-        if missing:
-            self.failures.append(f"{what} (keys: {keys or 'none'} {then}): the display did not show {missing} "
-                                 f"within {SHOWN_WITHIN} s; it showed {lines}")
+        how = ""
+        found = lambda: any(all(re.search(e, view) for e in arrival) for view in shown()[shown_mark:])
+        if arrival and not wait_until(found, SHOWN_WITHIN):
+            line = self.read_line(SHOWN_WITHIN - (time.monotonic() - start))
+            arrived = time.monotonic() - start <= SHOWN_WITHIN and all(re.search(e, line) for e in arrival)
+            if not arrived:
+                self.failures.append(f"{what} (keys: {keys or 'none'}): the display did not show {list(arrival)} "
+                                     f"within {SHOWN_WITHIN} s; it showed {shown()[shown_mark:]}")
+            how = "on the line, by panning"
+        read = ""
+        if reachable:
+            read = self.read_line()
+            if not all(re.search(r, read) for r in reachable):
+                read = "flat review: " + self.review()
+                if not all(re.search(r, read) for r in reachable):
+                    self.failures.append(f"{what} (keys: {keys or 'none'}): neither the line nor flat review "
+                                         f"reached {[r for r in reachable if not re.search(r, read)]}; "
+                                         f"{read!r}")
+        self.account.append(f"## {what}\nkeys: {keys or '(none)'}\n"
+                            + "".join(f"  {l}\n" for l in shown()[shown_mark:])
+                            + (f"  arrival {how}\n" if how else "")
+                            + (f"  read: {read}\n" if reachable else ""))
 
-    def shows(self, mark, expected):
-        """Whether the display shows, within SHOWN_WITHIN seconds, every text
-        of expected in one line since mark, or in two lines one after the
-        other as a pan shows them, the second going on from the first."""
-        deadline = time.monotonic() + SHOWN_WITHIN
+    def read_line(self, seconds=10):
+        """The line Orca shows, once no flash is over it (Orca shows the
+        line with the cursor on the focused object; a flash has no cursor),
+        read as a braille user reads it: panned to its start, then along to
+        its end, each view put at its place on the line."""
+        def settled():
+            view = latest_view()
+            latest = shown()
+            return view and view[2] > 0 and latest and latest[-1] == view[1].rstrip()
+        if not wait_until(settled, max(seconds, 0)):
+            return ""
+        while self.pan("FWINLT"):
+            pass
+        return self.read_along()
+
+    def read_along(self):
+        """The line on display, from the view shown to the line's end."""
+        line, view, _ = latest_view()
+        cells = list(" " * len(line))
         while True:
-            lines = shown()[mark:]
-            read = lines + [joined(a, b) for a, b in zip(lines, lines[1:])]
-            if any(all(re.search(e, line) for e in expected) for line in read):
-                return True
-            if time.monotonic() > deadline:
-                return False
-            time.sleep(0.05)
+            place = max(line.find(view), 0)
+            cells[place:place + len(view)] = view
+            if not self.pan("FWINRT"):
+                return "".join(cells).strip()
+            line, view, _ = latest_view()
+
+    def review(self):
+        """Orca's flat review of the window, as a braille user reads it
+        with the display's keys: its top line, then each next line, each
+        read along to its end; the lines joined by " | ". The display's
+        HOME key then leaves flat review for the focused object."""
+        lines = []
+        self.display_key("TOP_LEFT")
+        for _ in range(REVIEW_LINES):
+            line = self.read_along()
+            if lines and line == lines[-1]:
+                break
+            lines.append(line)
+            self.display_key("LNDN")
+        self.display_key("HOME")
+        return " | ".join(lines)
+
+    def display_key(self, key):
+        """Presses one key of the display, and waits until Orca has handled
+        it (its log marks the end of each braille command)."""
+        mark = len(log_lines())
+        press("braille:" + key)
+        done = re.compile(r"\^\^\^\^\^ PROCESS BRAILLE.*'command': %d," % DISPLAY_KEYS[key])
+        if not wait_until(lambda: any(done.search(l) for l in log_lines()[mark:]), 5):
+            raise RuntimeError(f"Orca did not handle the display's key {key}")
+        return mark
+
+    def pan(self, key):
+        """Pans the display once; whether the view moved. A pan that moved
+        is done once the display shows the new view."""
+        before = latest_view()
+        shown_mark = len(shown())
+        mark = self.display_key(key)
+        after = latest_view(mark)
+        if not after or (before and after[:2] == before[:2]):
+            return False
+        wait_until(lambda: len(shown()) > shown_mark, 5)
+        return True
 
     def step(self, keys, heard, seconds=15):
         """Presses keys and waits until Orca has spoken heard."""
@@ -110,15 +206,6 @@ class Walk:
     def write(self):
         with open(ACCOUNT, "w") as out:
             out.write("\n".join(self.account))
-
-
-def joined(first, second):
-    """Two views of one line, as a pan right shows them: the second starts
-    at a word that the first may show the beginning of."""
-    for overlap in range(min(len(first), len(second)), 0, -1):
-        if second.startswith(first[-overlap:]):
-            return first + second[overlap:]
-    return first + " " + second
 
 
 def text(words):
@@ -154,42 +241,36 @@ def wait_for_start(seconds=30):
 
 def play(w):
     wait_for_start()
-    w.moment("start: Yes, then left of it question 1 with its points", "",
-             [text("Question 1 of 50: Ever laughed at someone else's misfortune? 1 point")], since_start=True,
-             shown_first=BUTTON % "Yes", then="braille:FWINLT")
-    w.moment("Yes: question 2 on the same page, flashed, its end by a pan right", "space",
-             [text("Question 2 of 50: Ever laughed at a physically or mentally handicapped person? 2 points")],
-             shown_first=text("Question 2 of 50"), then="braille:FWINRT")
+    q1 = text("Question 1 of 50: Ever laughed at someone else's misfortune? 1 point")
+    w.moment("start: the focused Yes with question 1 and its points", "", [q1], [q1, BUTTON % "Yes"], since_start=True)
+    q2 = text("Question 2 of 50: Ever laughed at a physically or mentally handicapped person? 2 points")
+    w.moment("Yes: question 2 on the same page", "space", [q2], [q2, BUTTON % "Yes"])
     for n in range(3, 7):
         w.step("space", question(n))
-    w.moment("the page changes to a two-part question, no control focused", "space",
-             [text("Ever drink enough to throw up? 4 points")])
-    w.moment("Tab: the main part's No, with its question", "Tab",
-             [text("Ever drink enough to throw up? 4 points"), r"\bNo\b"])
-    w.moment("Up: Yes, and right of it the bonus unlocked", "Up",
-             [text("The bonus question can now be answered")],
-             shown_first=text("Ever drink enough to throw up? 4 points Yes"), then="braille:FWINRT")
-    w.moment("Tab into the bonus part, with its question", "Tab",
-             [text("Bonus: throwing up on yourself or another person---1 point"), r"\bNo\b"])
+    main = text("Ever drink enough to throw up? 4 points")
+    w.moment("the page changes to a two-part question, no control focused", "space", [main], [main])
+    w.moment("Tab: the main part's No, with its question", "Tab", [], [main, r"\bNo radio button"])
+    unlocked = text("The bonus question can now be answered")
+    w.moment("Up: Yes, and the bonus unlocked", "Up", [unlocked], [r"\bYes radio button", unlocked])
+    bonus = text("Bonus: throwing up on yourself or another person---1 point")
+    w.moment("Tab into the bonus part, with its question", "Tab", [], [bonus, r"\bNo radio button"])
     w.step("Up", "Yes")
     w.step("Tab", "Next")
-    w.moment("Next: the page changes back, no control focused", "space",
-             [text("Ever wake up and not remember what you did the night before? 5 points")])
+    later = text("Ever wake up and not remember what you did the night before? 5 points")
+    w.moment("Next: the page changes back, no control focused", "space", [later], [later])
     w.step("shift+Tab", "No")
     for n in (9, 10):
         w.step("space", question(n))
-    w.moment("the page of question 11", "space",
-             [text("Do you drink regularly, at least 3 times a week? 3 points")])
+    drink = text("Do you drink regularly, at least 3 times a week? 3 points")
+    w.moment("the page of question 11", "space", [drink], [drink])
     w.step("Tab", "No")
-    w.moment("Up: Yes, and right of it the number field unlocked", "Up",
-             [text("The bonus question can now be answered")],
-             shown_first=text("Do you drink regularly, at least 3 times a week? 3 points Yes"), then="braille:FWINRT")
-    w.moment("Tab into the number field: its question and its digit", "Tab",
-             [text("Bonus: 1 point for each additionnal day (max 7 points)"), r"(?<!max )\b0\b"])
-    w.moment("type 7: the digit", "7", [r"(?<!max )\b7\b(?! points)"])
-    w.moment("Tab: the error box's OK, and left of it the error", "Tab", [text("Value is not within required range")],
-             shown_first=BUTTON % "OK", then="braille:FWINLT")
-    w.step("Return", "Holds 7")
+    w.moment("Up: Yes, and the number field unlocked", "Up", [unlocked], [r"\bYes radio button", unlocked])
+    field = text("Bonus: 1 point for each additionnal day (max 7 points)")
+    w.moment("Tab into the number field: its question and its digit", "Tab", [], [field + r" 0\b"])
+    w.moment("type 7: the digit", "7", [field + r" 7\b"], [field + r" 7\b"])
+    error = text("Value is not within required range")
+    w.moment("Tab: the error box's OK with the error", "Tab", [error], [error, BUTTON % "OK"])
+    w.step("Return", "Takes one digit")
     w.step("BackSpace 3", "3")
     w.step("Tab", "Next")
     w.step("space", question(12))
@@ -215,8 +296,8 @@ def play(w):
     w.moment("the status bar on demand: Orca+keypad Enter twice", "Insert+KP_Enter*2",
              [text("Question 50 of 50"), text("Score: ") + r"\d+"])
     w.step("Tab", "Next")
-    w.moment("Next on question 50: Close, and left of it the results", "space",
-             [text("Test complete. Score: ") + r"\d+"], shown_first=BUTTON % "Close", then="braille:FWINLT")
+    results = text("Test complete. Score: ") + r"\d+"
+    w.moment("Next on question 50: the results, and Close", "space", [results], [results, BUTTON % "Close"])
 
 
 def main():

@@ -28,6 +28,7 @@
 
 class QEvent;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QString;
 class QWidget;
@@ -36,6 +37,12 @@ namespace Accessibility {
 
 // The form is a window to assistive technology.
 void presentAsWindow(QWidget& form);
+
+// The push button is one of its form's answers: to assistive technology it
+// sits in the form's answer row, a filler that Orca's braille shows, left of
+// the focused button, labelled by what the buttons are described by (the
+// question they answer), and that Orca does not speak.
+void presentAsAnswer(QPushButton& button);
 
 // How a changed description reaches a screen reader while its control has
 // the focus. A description that changes by itself (a button's, when the
