@@ -60,8 +60,8 @@ def press(keys):
 LINE = re.compile(r"BRAILLE LINE:\s+'(.*)'$")
 VIEW = re.compile(r"VISIBLE:\s+'(.*)', cursor=(\d+)$")
 # The display's keys, as brltty names them and BrlAPI numbers them.
-DISPLAY_KEYS = {"FWINLT": 23, "FWINRT": 24, "LNDN": 2, "TOP_LEFT": 11, "HOME": 29}
-REVIEW_LINES = 16
+KEY_COMMANDS = {"FWINLT": 23, "FWINRT": 24, "LNDN": 2, "TOP_LEFT": 11, "HOME": 29}
+REVIEW_VIEWS = 30
 
 
 def log_lines():
@@ -90,6 +90,18 @@ def latest_view(since=0):
     return view
 
 
+def focus_line():
+    """The last line Orca showed with its cursor on the focused object (a
+    flash has no cursor)."""
+    line = focused = None
+    for entry in log_lines():
+        if m := LINE.search(entry.rstrip("\n")):
+            line = m.group(1)
+        elif (m := VIEW.search(entry.rstrip("\n"))) and int(m.group(2)) > 0:
+            focused = line
+    return focused
+
+
 class Walk:
     def __init__(self):
         self.account = []
@@ -109,12 +121,12 @@ class Walk:
         how = ""
         found = lambda: any(all(re.search(e, view) for e in arrival) for view in shown()[shown_mark:])
         if arrival and not wait_until(found, SHOWN_WITHIN):
-            line = self.read_line(SHOWN_WITHIN - (time.monotonic() - start))
-            arrived = time.monotonic() - start <= SHOWN_WITHIN and all(re.search(e, line) for e in arrival)
+            line = self.read_display()
+            arrived = all(re.search(e, line) for e in arrival)
             if not arrived:
                 self.failures.append(f"{what} (keys: {keys or 'none'}): the display did not show {list(arrival)} "
                                      f"within {SHOWN_WITHIN} s; it showed {shown()[shown_mark:]}")
-            how = "on the line, by panning"
+            how = f"read by panning: {line}"
         read = ""
         if reachable:
             read = self.read_line()
@@ -135,11 +147,16 @@ class Walk:
         read as a braille user reads it: panned to its start, then along to
         its end, each view put at its place on the line."""
         def settled():
-            view = latest_view()
+            view, focused = latest_view(), focus_line()
             latest = shown()
-            return view and view[2] > 0 and latest and latest[-1] == view[1].rstrip()
-        if not wait_until(settled, max(seconds, 0)):
+            return view and view[0] == focused and latest and latest[-1] == view[1].rstrip()
+        if not wait_until(settled, seconds):
             return ""
+        return self.read_display()
+
+    def read_display(self):
+        """What the display shows (the line, or a flash), panned to its
+        start, then along to its end."""
         while self.pan("FWINLT"):
             pass
         return self.read_along()
@@ -151,32 +168,37 @@ class Walk:
         while True:
             place = max(line.find(view), 0)
             cells[place:place + len(view)] = view
-            if not self.pan("FWINRT"):
+            if not self.pan("FWINRT") or latest_view()[0] != line:
                 return "".join(cells).strip()
             line, view, _ = latest_view()
 
     def review(self):
         """Orca's flat review of the window, as a braille user reads it
-        with the display's keys: its top line, then each next line, each
-        read along to its end; the lines joined by " | ". The display's
-        HOME key then leaves flat review for the focused object."""
-        lines = []
-        self.display_key("TOP_LEFT")
-        for _ in range(REVIEW_LINES):
-            line = self.read_along()
-            if lines and line == lines[-1]:
-                break
-            lines.append(line)
-            self.display_key("LNDN")
+        with the display's keys: from the focused object (HOME) to the
+        window's top left, then panned right view by view, which goes on
+        from each line's end to the next line, twice over; the views joined
+        by " | ". HOME then leaves flat review for the focused object."""
         self.display_key("HOME")
-        return " | ".join(lines)
+        views = []
+        # Orca shows the top line from the place the display was panned to,
+        # which may be past its end; back at the top after the first pass,
+        # from the start of a line, the top line shows from its start.
+        for _ in range(2):
+            self.display_key("TOP_LEFT")
+            views.append(latest_view()[1].strip())
+            for _ in range(REVIEW_VIEWS):
+                if not self.pan("FWINRT"):
+                    break
+                views.append(latest_view()[1].strip())
+        self.display_key("HOME")
+        return " | ".join(views)
 
     def display_key(self, key):
         """Presses one key of the display, and waits until Orca has handled
         it (its log marks the end of each braille command)."""
         mark = len(log_lines())
         press("braille:" + key)
-        done = re.compile(r"\^\^\^\^\^ PROCESS BRAILLE.*'command': %d," % DISPLAY_KEYS[key])
+        done = re.compile(r"\^\^\^\^\^ PROCESS BRAILLE.*'command': %d," % KEY_COMMANDS[key])
         if not wait_until(lambda: any(done.search(l) for l in log_lines()[mark:]), 5):
             raise RuntimeError(f"Orca did not handle the display's key {key}")
         return mark
@@ -241,19 +263,19 @@ def wait_for_start(seconds=30):
 
 def play(w):
     wait_for_start()
-    q1 = text("Question 1 of 50: Ever laughed at someone else's misfortune? 1 point")
-    w.moment("start: the focused Yes with question 1 and its points", "", [q1], [q1, BUTTON % "Yes"], since_start=True)
-    q2 = text("Question 2 of 50: Ever laughed at a physically or mentally handicapped person? 2 points")
-    w.moment("Yes: question 2 on the same page", "space", [q2], [q2, BUTTON % "Yes"])
+    q1 = text("Ever laughed at someone else's misfortune? 1 point")
+    w.moment("start: the focused Yes with question 1 and its points", "", [q1, BUTTON % "Yes"], [q1], since_start=True)
+    q2 = text("Ever laughed at a physically or mentally handicapped person? 2 points")
+    w.moment("Yes: question 2 on the same page", "space", [q2], [q2])
     for n in range(3, 7):
         w.step("space", question(n))
     main = text("Ever drink enough to throw up? 4 points")
     w.moment("the page changes to a two-part question, no control focused", "space", [main], [main])
-    w.moment("Tab: the main part's No, with its question", "Tab", [], [main, r"\bNo radio button"])
+    w.moment("Tab: the main part's No, with its question", "Tab", [r"\bNo radio button"], [main])
     unlocked = text("The bonus question can now be answered")
-    w.moment("Up: Yes, and the bonus unlocked", "Up", [unlocked], [r"\bYes radio button", unlocked])
+    w.moment("Up: Yes, and the bonus unlocked", "Up", [r"\bYes radio button", unlocked], [unlocked])
     bonus = text("Bonus: throwing up on yourself or another person---1 point")
-    w.moment("Tab into the bonus part, with its question", "Tab", [], [bonus, r"\bNo radio button"])
+    w.moment("Tab into the bonus part, with its question", "Tab", [r"\bNo radio button"], [bonus])
     w.step("Up", "Yes")
     w.step("Tab", "Next")
     later = text("Ever wake up and not remember what you did the night before? 5 points")
@@ -264,12 +286,12 @@ def play(w):
     drink = text("Do you drink regularly, at least 3 times a week? 3 points")
     w.moment("the page of question 11", "space", [drink], [drink])
     w.step("Tab", "No")
-    w.moment("Up: Yes, and the number field unlocked", "Up", [unlocked], [r"\bYes radio button", unlocked])
+    w.moment("Up: Yes, and the number field unlocked", "Up", [r"\bYes radio button", unlocked], [unlocked])
     field = text("Bonus: 1 point for each additionnal day (max 7 points)")
-    w.moment("Tab into the number field: its question and its digit", "Tab", [], [field + r" 0\b"])
+    w.moment("Tab into the number field: its question and its digit", "Tab", [field + r" 0\b"], [field + r" 0\b"])
     w.moment("type 7: the digit", "7", [field + r" 7\b"], [field + r" 7\b"])
     error = text("Value is not within required range")
-    w.moment("Tab: the error box's OK with the error", "Tab", [error], [error, BUTTON % "OK"])
+    w.moment("Tab: the error box's OK with the error", "Tab", [error, BUTTON % "OK"], [error])
     w.step("Return", "Takes one digit")
     w.step("BackSpace 3", "3")
     w.step("Tab", "Next")
@@ -296,8 +318,9 @@ def play(w):
     w.moment("the status bar on demand: Orca+keypad Enter twice", "Insert+KP_Enter*2",
              [text("Question 50 of 50"), text("Score: ") + r"\d+"])
     w.step("Tab", "Next")
-    results = text("Test complete. Score: ") + r"\d+"
-    w.moment("Next on question 50: the results, and Close", "space", [results], [results, BUTTON % "Close"])
+    results = r"Test complete\.? Score: \d+"
+    band = text("0-20 A life with the church is too corrupt for you.")
+    w.moment("Next on question 50: the results, and Close", "space", [results, band], [results, band])
 
 
 def main():

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -103,6 +104,41 @@ void announce(QWidget& control, [[maybe_unused]] const char* property, [[maybe_u
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control))
         sendPropertyChange(*accessible, property, text);
 #endif
+}
+
+// A control named after a label keeps the label's text here, the question
+// it asks.
+const char* const QuestionProperty = "vorlanceQuestion";
+
+// A radio group is named by its question, followed by what its items tell
+// of the state they set (the main part's Yes: that the bonus is unlocked).
+// Orca 43's braille shows a focused item's group name left of it, and not
+// the item's description; Orca speaks a group's name only as the focus comes
+// into the group, which is before an item of it can change that state. Any
+// other control named after a label is named by its question alone.
+void nameByQuestion(QWidget& control)
+{
+    QStringList parts { control.property(QuestionProperty).toString() };
+    const auto items = control.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (const QRadioButton* item : items) {
+        if (!item->accessibleDescription().isEmpty())
+            parts << item->accessibleDescription();
+    }
+    const QString name = parts.join(QLatin1Char(' '));
+    if (name == control.accessibleName())
+        return;
+    control.setAccessibleName(name);
+    if (!QAccessible::isActive())
+        return;
+#if VORLANCE_BRIDGE_SENDS_NO_TEXT
+    // Told whether or not the group has the focus: the reader keeps the name.
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control))
+        sendPropertyChange(*accessible, "accessible-name", QAccessible::Name);
+#endif
+    for (QRadioButton* item : items) {
+        if (item->hasFocus() && item->isActiveWindow())
+            rebuildBrailleLine(*item);
+    }
 }
 
 // Whether page holds the accessible focus: it is on display in the active
@@ -373,6 +409,9 @@ void describe(QWidget& control, const QString& text, Telling telling)
     if (AnswerRowInterface* row = answerRowOf(control); row && row->holds(&control))
         row->setCaption(text);
     control.setAccessibleDescription(text);
+    if (QWidget* group = control.parentWidget(); qobject_cast<QRadioButton*>(&control) && group
+        && group->property(QuestionProperty).isValid())
+        nameByQuestion(*group);
     if (PageInterface* pane = paneOf(control))
         pane->presentIfShown();
     else if (telling == Telling::AtOnce)
@@ -390,7 +429,8 @@ void textChanged(QWidget& control)
 
 void nameAfter(QWidget& control, const QLabel& label)
 {
-    control.setAccessibleName(label.text());
+    control.setProperty(QuestionProperty, label.text());
+    nameByQuestion(control);
 }
 
 } // namespace Accessibility

@@ -65,7 +65,9 @@ void describe(QWidget& control, const QString& text, Telling telling = Telling::
 void textChanged(QWidget& control);
 
 // Control is named by the label's text (a nameless radio group or entry
-// field by its question); the label calls it again as its text changes.
+// field by its question); the label calls it again as its text changes. A
+// radio group's name goes on with what its items are described by (the
+// state an item sets), for braille.
 void nameAfter(QWidget& control, const QLabel& label);
 
 }
