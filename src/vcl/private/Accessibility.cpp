@@ -110,20 +110,27 @@ void announce(QWidget& control, [[maybe_unused]] const char* property, [[maybe_u
 // it asks.
 const char* const QuestionProperty = "vorlanceQuestion";
 
-// A radio group is named by its question, followed by what its items tell
-// of the state they set (the main part's Yes: that the bonus is unlocked).
-// Orca 43's braille shows a focused item's group name left of it, and not
-// the item's description; Orca speaks a group's name only as the focus comes
-// into the group, which is before an item of it can change that state. Any
-// other control named after a label is named by its question alone.
+// Built with Qt before 6.5 (Debian 12, whose Orca 43 shows a focused radio
+// item's group name left of it on the braille line, and not the item's
+// description), a radio group is named by its question followed by what its
+// items tell of the state they set (the main part's Yes: that the bonus is
+// unlocked); Orca 43 speaks a group's name only as the focus comes into the
+// group, which is before an item of it can change that state. Qt 6.8 of
+// Debian 13 comes with Orca 48, which shows the item's description after it
+// and would speak a group renamed under the focus: there the group is named
+// by its question alone, as is any other control named after a label.
+#define VORLANCE_GROUP_NAME_TELLS_STATE (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
+
 void nameByQuestion(QWidget& control)
 {
     QStringList parts { control.property(QuestionProperty).toString() };
     const auto items = control.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+#if VORLANCE_GROUP_NAME_TELLS_STATE
     for (const QRadioButton* item : items) {
         if (!item->accessibleDescription().isEmpty())
             parts << item->accessibleDescription();
     }
+#endif
     const QString name = parts.join(QLatin1Char(' '));
     if (name == control.accessibleName())
         return;
