@@ -7,12 +7,13 @@
 #include <QMessageBox>
 #include <QPointer>
 
-// Orca's braille shows, left of the focused OK button of an error box, the
-// box's title and what labels each container of the button, not the box's
-// text; and it speaks no filler. So the box's buttons sit, to assistive
-// technology, in a filler labelled by a hidden label holding the box's
-// text: a braille user pans left from OK to read it, and what is spoken
-// stays as it was.
+// Orca 43's braille shows, left of the focused OK button of an error box,
+// the box's title and what labels each container of the button, not the
+// box's text; and it speaks no filler. So the box's buttons sit, to
+// assistive technology, in a filler labelled by a hidden label holding the
+// box's text: a braille user pans left from OK to read it, and what is
+// spoken stays as it was. (Orca 48 cannot pan left of the focused button;
+// there the text is read in flat review.)
 class ErrorBoxCaption : public QAccessibleWidget {
 public:
     // Before the box is shown, which is when a screen reader first asks.

@@ -191,13 +191,14 @@ private:
     QPointer<NotebookAccessibility> m_notebook;
 };
 
-// Orca's braille puts on the line, left of a focused push button, the text
-// of what labels each container it is in, and speaks no such container
-// that is a filler; a label of the button itself it would speak. So the
-// form's push buttons sit, to assistive technology, in a filler labelled by
-// a hidden label of the form that holds what the buttons are described by
-// (the question they answer): a braille user pans left to read it, and what
-// is spoken stays as it was.
+// Orca 43's braille line of a focused push button holds its label and name,
+// not its description, and left of it the text that labels each container
+// it is in; Orca speaks no container that is a filler, but a label of the
+// button itself it would speak. So the form's push buttons sit, to
+// assistive technology, in a filler labelled by a hidden label of the form
+// that holds what the buttons are described by (the question they answer):
+// a braille user pans left to read it, and what is spoken stays as it was.
+// Orca 48 shows the description itself, right of the button.
 class AnswerRowInterface : public QAccessibleInterface {
 public:
     explicit AnswerRowInterface(QWidget& form)
