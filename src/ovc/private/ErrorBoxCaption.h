@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDialogButtonBox>
@@ -12,8 +13,14 @@
 // box's text; and it speaks no filler. So the box's buttons sit, to
 // assistive technology, in a filler labelled by a hidden label holding the
 // box's text: a braille user pans left from OK to read it, and what is
-// spoken stays as it was. (Orca 48 cannot pan left of the focused button;
-// there the text is read in flat review.)
+// spoken stays as it was.
+//
+// Built with Qt 6.5 or later (Qt 6.8 of Debian 13, whose Orca 48 shows a
+// focused button's description right of it, and cannot pan left of the
+// focused button), the OK button is described by the box's text too, which
+// Orca 48 then also says after the button.
+#define VORLANCE_OK_TELLS_THE_ERROR (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0))
+
 class ErrorBoxCaption : public QAccessibleWidget {
 public:
     // Before the box is shown, which is when a screen reader first asks.
@@ -26,6 +33,10 @@ public:
         caption->setTextFormat(Qt::PlainText);
         caption->hide();
         QAccessible::registerAccessibleInterface(new ErrorBoxCaption(*buttons, *caption));
+#if VORLANCE_OK_TELLS_THE_ERROR
+        if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+            ok->setAccessibleDescription(box.text());
+#endif
     }
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
