@@ -115,8 +115,8 @@ class Walk:
         the line, read by panning, or else in Orca's flat review of the
         window, read line by line from its top with the display's keys."""
         settle()
+        fresh()
         shown_mark = 0 if since_start else len(shown())
-        start = time.monotonic()
         press(keys)
         how = ""
         found = lambda: any(all(re.search(e, view) for e in arrival) for view in shown()[shown_mark:])
@@ -217,6 +217,7 @@ class Walk:
 
     def step(self, keys, heard, seconds=15):
         """Presses keys and waits until Orca has spoken heard."""
+        fresh()
         mark = len(spoken())
         press(keys)
         deadline = time.monotonic() + seconds
@@ -236,6 +237,24 @@ def text(words):
 
 def question(n):
     return f"Question {n} of 50"
+
+
+CACHE_CLEARED = "GENERATOR: Clearing cache."
+
+
+def fresh(seconds=5):
+    """Waits until Orca 48 has dropped what it generated for the objects it
+    last presented: it keeps each object's description for up to 2 s, until
+    its next clearing (which it logs), and would present a key's object with
+    the text it had then. Orca 43 keeps no such cache and logs no clearing."""
+    def cleared():
+        lines = log_lines()
+        clearings = [i for i, l in enumerate(lines) if CACHE_CLEARED in l]
+        if not clearings:
+            return True
+        presented = [i for i, l in enumerate(lines) if "SPEECH OUTPUT:" in l or "BRAILLE LINE:" in l]
+        return not presented or clearings[-1] > presented[-1]
+    wait_until(cleared, seconds)
 
 
 def settle(quiet=0.5, limit=15):
