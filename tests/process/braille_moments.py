@@ -21,6 +21,8 @@ import subprocess
 import sys
 import time
 
+from program_end import wait_for_end
+
 SHOWN, DISPLAY_KEYS, LOG, ACCOUNT = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[5]
 PROGRAM_PID = int(sys.argv[4])
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'")
@@ -351,10 +353,7 @@ def main():
     finally:
         w.write()
     press("Return")  # Close
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline and os.path.exists(f"/proc/{PROGRAM_PID}") and \
-            open(f"/proc/{PROGRAM_PID}/stat").read().split()[2] != "Z":
-        time.sleep(0.1)
+    wait_for_end(PROGRAM_PID)
     for failure in w.failures:
         print("FAIL:", failure, file=sys.stderr)
     return 1 if w.failures else 0

@@ -14,11 +14,12 @@ does ("push button"); Orca 48 says a focused page by its name without the
 role "panel", and reads an entry field's content itself, label first."""
 
 import importlib.util
-import os
 import re
 import subprocess
 import sys
 import time
+
+from program_end import wait_for_end
 
 LOG, PROGRAM_PID, TRANSCRIPT = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s?(?:\{.*\})?$")
@@ -245,10 +246,7 @@ def main():
     finally:
         p.write()
     press("Return")  # Close
-    deadline = time.time() + 10
-    while time.time() < deadline and os.path.exists(f"/proc/{PROGRAM_PID}") and \
-            not open(f"/proc/{PROGRAM_PID}/stat").read().split()[2] == "Z":
-        time.sleep(0.1)
+    wait_for_end(PROGRAM_PID)
     for failure in p.failures:
         print("FAIL:", failure, file=sys.stderr)
     return 1 if p.failures else 0

@@ -80,3 +80,12 @@ stopOrca() {
     fi
     wait "$ORCA_PID" 2>/dev/null
 }
+
+# The walk's last key pressed Close: the program ends within 10 s, with exit
+# code 0; else says so and fails.
+closedCleanly() {
+    waitForExit 10
+    [ "$EXIT_CODE" = 0 ] && return 0
+    echo "FAIL: Close did not end the program with exit code 0 (exit code: $EXIT_CODE)" >&2
+    return 1
+}

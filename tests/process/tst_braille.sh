@@ -71,11 +71,7 @@ startProgram
 "$PYTHON" "$HERE/braille_moments.py" "$WORK/shown.txt" "$WORK/keys" "$ORCA_LOG" "$PROGRAM_PID" \
     "$WORK/moments.txt"
 status=$?
-waitForExit 10
-if [ "$EXIT_CODE" != 0 ]; then
-    echo "FAIL: Close did not end the program with exit code 0 (exit code: $EXIT_CODE)" >&2
-    status=1
-fi
+closedCleanly || status=1
 stopOrca
 stopBrltty || status=1
 if [ -n "$TRANSCRIPT" ]; then

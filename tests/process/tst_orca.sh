@@ -26,12 +26,7 @@ startProgram
 
 "$PYTHON" "$HERE/orca_moments.py" "$ORCA_LOG" "$PROGRAM_PID" "$WORK/transcript.txt"
 status=$?
-# The last key pressed Close: the program ends, cleanly.
-waitForExit 10
-if [ "$EXIT_CODE" != 0 ]; then
-    echo "FAIL: Close did not end the program with exit code 0 (exit code: $EXIT_CODE)" >&2
-    status=1
-fi
+closedCleanly || status=1
 stopOrca
 if [ -n "$TRANSCRIPT" ]; then
     cp "$WORK/transcript.txt" "$TRANSCRIPT"
