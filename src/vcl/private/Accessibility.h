@@ -1,7 +1,9 @@
 #pragma once
 
-// What assistive technology is told of the layer's controls, all in this one
-// unit; a control tells it what changed and knows nothing of another's.
+// What assistive technology is told of the layer's controls, through this
+// one interface (the form's answer row and the bus events it sends are its
+// own parts, AnswerRow.h and AccessibilityBus.h); a control tells it what
+// changed and knows nothing of another's.
 //
 // - A form is a window named by its caption. A notebook, which shows no
 //   tabs, is a mere container that a screen reader passes over. A page is a

@@ -1,0 +1,74 @@
+#include "AccessibilityBus.h"
+
+#include <QAccessibleInterface>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QWidget>
+
+namespace {
+const QString BridgeConnection = QStringLiteral("a11y");
+const QString ObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
+
+// An object on the bus: its sender and its path.
+struct ObjectReference {
+    QString service;
+    QDBusObjectPath path;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const ObjectReference& object)
+{
+    argument.beginStructure();
+    argument << object.service << object.path;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, ObjectReference& object)
+{
+    argument.beginStructure();
+    argument >> object.service >> object.path;
+    argument.endStructure();
+    return argument;
+}
+}
+
+Q_DECLARE_METATYPE(ObjectReference)
+
+namespace {
+// Sends an object event of the bus for accessible, as the bridge would.
+void sendObjectEvent(QAccessibleInterface& accessible, const char* event, const QString& detail, const QVariant& data)
+{
+    QDBusConnection bus(BridgeConnection);
+    if (!bus.isConnected())
+        return;
+    static const bool registered = (qDBusRegisterMetaType<ObjectReference>(), true);
+    Q_UNUSED(registered);
+    const QString path = ObjectPathPrefix + QString::number(QAccessible::uniqueId(&accessible));
+    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QString::fromLatin1(event));
+    const ObjectReference application { bus.baseService(), QDBusObjectPath(ObjectPathPrefix + QStringLiteral("root")) };
+    signal << detail << 0 << 0 << QVariant::fromValue(QDBusVariant(data)) << QVariant::fromValue(application);
+    bus.send(signal);
+}
+}
+
+namespace AccessibilityBus {
+
+#if VORLANCE_BRIDGE_SENDS_NO_TEXT
+void sendPropertyChange(QAccessibleInterface& accessible, const char* property, QAccessible::Text text)
+{
+    sendObjectEvent(accessible, "PropertyChange", QString::fromLatin1(property), accessible.text(text));
+}
+#endif
+
+void rebuildBrailleLine(QWidget& control)
+{
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control))
+        sendObjectEvent(*accessible, "TextSelectionChanged", QString(), 0);
+}
+
+}
