@@ -21,7 +21,7 @@ import subprocess
 import sys
 import time
 
-from program_end import wait_for_end
+from program_end import end_walk
 
 SHOWN, DISPLAY_KEYS, LOG, ACCOUNT = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[5]
 PROGRAM_PID = int(sys.argv[4])
@@ -237,6 +237,11 @@ def text(words):
     return re.escape(words)
 
 
+def each_once(*patterns):
+    """Matches a view that holds none of patterns twice."""
+    return "^" + "".join(f"(?!.*{p}.*{p})" for p in patterns)
+
+
 def question(n):
     return f"Question {n} of 50"
 
@@ -336,8 +341,9 @@ def play(w):
         n = nxt
     w.step("Tab", "No")
     # Orca's keys reach the window too under Xvfb: pressed where Enter does nothing.
+    score = text("Score: ") + r"\d+"
     w.moment("the status bar on demand: Orca+keypad Enter twice", "Insert+KP_Enter*2",
-             [text("Question 50 of 50"), text("Score: ") + r"\d+"])
+             [text("Question 50 of 50"), score, each_once(text("Question 50 of 50"), score)])
     w.step("Tab", "Next")
     results = r"Test complete\.? Score: \d+"
     band = text("0-20 A life with the church is too corrupt for you.")
@@ -352,11 +358,7 @@ def main():
         w.failures.append(str(error))
     finally:
         w.write()
-    press("Return")  # Close
-    wait_for_end(PROGRAM_PID)
-    for failure in w.failures:
-        print("FAIL:", failure, file=sys.stderr)
-    return 1 if w.failures else 0
+    return end_walk(w.failures, lambda: press("Return"), PROGRAM_PID)
 
 
 if __name__ == "__main__":

@@ -19,7 +19,7 @@ import subprocess
 import sys
 import time
 
-from program_end import wait_for_end
+from program_end import end_walk
 
 LOG, PROGRAM_PID, TRANSCRIPT = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s?(?:\{.*\})?$")
@@ -245,11 +245,7 @@ def main():
         play(p)
     finally:
         p.write()
-    press("Return")  # Close
-    wait_for_end(PROGRAM_PID)
-    for failure in p.failures:
-        print("FAIL:", failure, file=sys.stderr)
-    return 1 if p.failures else 0
+    return end_walk(p.failures, lambda: press("Return"), PROGRAM_PID)
 
 
 if __name__ == "__main__":

@@ -21,14 +21,23 @@ QAccessibleInterface* findAccessible(QAccessibleInterface* root, QAccessible::Ro
     return nullptr;
 }
 
-// The names of every accessible of role that a user can see now.
+// What a reader reads of accessible: its name, or the content of a nameless
+// text (a status panel's).
+QString readText(QAccessibleInterface* accessible)
+{
+    const QString name = accessible->text(QAccessible::Name);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    return name.isEmpty() && text ? text->text(0, text->characterCount()) : name;
+}
+
+// What a reader reads of every accessible of role that a user can see now.
 QStringList shownNames(QAccessibleInterface* root, QAccessible::Role role)
 {
     QStringList names;
     if (!root || root->state().invisible)
         return names;
     if (root->role() == role)
-        names << root->text(QAccessible::Name);
+        names << readText(root);
     for (int i = 0; i < root->childCount(); ++i)
         names << shownNames(root->child(i), role);
     return names;

@@ -1,6 +1,6 @@
 // What a screen reader reads of the status bar's panels: each panel's text,
-// by its name and through its text interface (as Orca 48 reads a label),
-// also after the text changes.
+// through its text interface (as Orca reads a label), also after the text
+// changes, and no name, which Orca's braille would show beside the text.
 
 #include "vcl/TForm.h"
 #include "vcl/TStatusBar.h"
@@ -66,7 +66,7 @@ void tst_StatusBar::panelsReadByTheirText()
         names << panel->text(QAccessible::Name);
         texts << textOf(*panel);
     }
-    QCOMPARE(names, QStringList({ first, second }));
+    QCOMPARE(names, QStringList({ QString(), QString() }));
     QCOMPARE(texts, QStringList({ first, second }));
 }
 

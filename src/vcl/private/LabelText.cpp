@@ -23,10 +23,13 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // No name: Orca's braille shows a label's name before its text, which
+    // would put the text on the display twice, and both Orcas speak the
+    // text of a label that has one.
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return content();
+            return {};
         return QAccessibleWidget::text(t);
     }
 

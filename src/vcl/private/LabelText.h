@@ -1,9 +1,10 @@
 #pragma once
 
-// A label whose text assistive technology reads through the text interface
-// as well as by its name. Orca 48 reads a label's text only through that
+// A label whose text assistive technology reads through the text interface,
+// and not by its name. Orca 48 reads a label's text only through that
 // interface, and Qt gives a QLabel none (up to 6.8 at least), so such a
-// label was read as nothing; Orca 43 reads the name, which stays.
+// label was read as nothing; Orca 43 reads the text there too where a
+// label has it, and would show a name on the braille display beside it.
 
 class QLabel;
 
