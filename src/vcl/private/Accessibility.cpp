@@ -61,10 +61,9 @@ void nameByQuestion(QWidget& control)
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control))
         AccessibilityBus::sendPropertyChange(*accessible, "accessible-name", QAccessible::Name);
 #endif
-    for (QRadioButton* item : items) {
-        if (item->hasFocus() && item->isActiveWindow())
-            AccessibilityBus::rebuildBrailleLine(*item);
-    }
+    // The focused item's braille line shows the group's new name.
+    for (QRadioButton* item : items)
+        AccessibilityBus::rebuildBrailleLine(*item);
 }
 
 // Whether page holds the accessible focus: it is on display in the active

@@ -67,6 +67,8 @@ void sendPropertyChange(QAccessibleInterface& accessible, const char* property, 
 
 void rebuildBrailleLine(QWidget& control)
 {
+    if (!QAccessible::isActive() || !control.hasFocus() || !control.isActiveWindow())
+        return;
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control))
         sendObjectEvent(*accessible, "TextSelectionChanged", QString(), 0);
 }

@@ -29,6 +29,7 @@ void sendPropertyChange(QAccessibleInterface& accessible, const char* property, 
 // selection change of it, which a control without text has none of to
 // speak (Orca 48 passes such an event over); for no other event does it
 // rebuild the line unspoken, and after a flash it shows the line it had.
+// Nothing is sent for a control without the focus in the active window.
 void rebuildBrailleLine(QWidget& control);
 
 }

@@ -36,14 +36,7 @@ public:
             return;
         m_caption->setText(text);
         if (QWidget* focused = m_form->focusWidget(); holds(focused))
-            rebuildLineOf(*focused);
-    }
-    // Where button has the focus, a screen reader's braille line of it is
-    // built anew.
-    void rebuildLineOf(QWidget& button)
-    {
-        if (QAccessible::isActive() && button.hasFocus() && button.isActiveWindow())
-            AccessibilityBus::rebuildBrailleLine(button);
+            AccessibilityBus::rebuildBrailleLine(*focused);
     }
 
     bool isValid() const override { return m_form; }
@@ -198,6 +191,13 @@ AnswerRowInterface* answerRowOf(QWidget& control)
     return form ? &form->answerRow() : nullptr;
 }
 
+// The answer row that holds control, or nothing for another control.
+AnswerRowInterface* rowHolding(QWidget& control)
+{
+    AnswerRowInterface* row = answerRowOf(control);
+    return row && row->holds(&control) ? row : nullptr;
+}
+
 } // namespace
 
 namespace AnswerRow {
@@ -219,14 +219,14 @@ void add(QPushButton& button)
 
 void describe(QWidget& control, const QString& text)
 {
-    if (AnswerRowInterface* row = answerRowOf(control); row && row->holds(&control))
+    if (AnswerRowInterface* row = rowHolding(control))
         row->setCaption(text);
 }
 
 void rebuildLineOf(QWidget& control)
 {
-    if (AnswerRowInterface* row = answerRowOf(control); row && row->holds(&control))
-        row->rebuildLineOf(control);
+    if (rowHolding(control))
+        AccessibilityBus::rebuildBrailleLine(control);
 }
 
 } // namespace AnswerRow
