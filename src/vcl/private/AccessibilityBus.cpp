@@ -70,7 +70,11 @@ void rebuildBrailleLine(QWidget& control)
     if (!QAccessible::isActive() || !control.hasFocus() || !control.isActiveWindow())
         return;
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control))
+#if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
+        sendObjectEvent(*accessible, "TextCaretMoved", QString(), 0);
+#else
         sendObjectEvent(*accessible, "TextSelectionChanged", QString(), 0);
+#endif
 }
 
 }
