@@ -10,6 +10,15 @@ program's PID, the account to write.
 Keys are xdotool's names, or the display's own as brltty names them:
 "braille:FWINLT" pans the display left, "braille:FWINRT" right; Orca's log
 tells where each view is on its line, and when Orca has handled each key.
+What a moment must reach is read on the line alone, never in Orca's flat
+review: the line is what the program presents, and a user who had to leave
+the focus and read the window's layout after every answer could not take
+the quiz.
+
+After every answer that keeps the focus on a Yes/No page, the line Orca
+shows with the focused button once its flash is over (the last line of the
+focused object in its log, which the flash gives back) must name the
+question on display and no other.
 
 Between those moments the keys follow what Orca speaks (its debug log), so
 the walk waits for the program as a listener would, whatever the display
@@ -62,8 +71,8 @@ def press(keys):
 LINE = re.compile(r"BRAILLE LINE:\s+'(.*)'$")
 VIEW = re.compile(r"VISIBLE:\s+'(.*)', cursor=(\d+)$")
 # The display's keys, as brltty names them and BrlAPI numbers them.
-KEY_COMMANDS = {"FWINLT": 23, "FWINRT": 24, "LNDN": 2, "TOP_LEFT": 11, "HOME": 29}
-REVIEW_VIEWS = 30
+KEY_COMMANDS = {"FWINLT": 23, "FWINRT": 24}
+QUESTION_NUMBER = re.compile(r"\b(\d+) of 50\b")  # a pan may part "Question" from its number
 
 
 def log_lines():
@@ -109,13 +118,13 @@ class Walk:
         self.account = []
         self.failures = []
 
-    def moment(self, what, keys, arrival=(), reachable=(), since_start=False):
+    def moment(self, what, keys, arrival=(), reachable=(), since_start=False, only_question=None, forbidden=()):
         """Presses keys. Within SHOWN_WITHIN seconds the display must show
         every pattern of arrival: on one view (the line, or Orca's flash),
         or on the line the display shows, read by panning along it at once.
         Then, once any flash is over, every pattern of reachable must be on
-        the line, read by panning, or else in Orca's flat review of the
-        window, read line by line from its top with the display's keys."""
+        the line, read by panning along it, and no pattern of forbidden; with
+        only_question, the line must name that question and no other."""
         settle()
         fresh()
         shown_mark = 0 if since_start else len(shown())
@@ -130,18 +139,36 @@ class Walk:
                                      f"within {SHOWN_WITHIN} s; it showed {shown()[shown_mark:]}")
             how = f"read by panning: {line}"
         read = ""
-        if reachable:
+        if reachable or only_question:
             read = self.read_line()
-            if not all(re.search(r, read) for r in reachable):
-                read = "flat review: " + self.review()
-                if not all(re.search(r, read) for r in reachable):
-                    self.failures.append(f"{what} (keys: {keys or 'none'}): neither the line nor flat review "
-                                         f"reached {[r for r in reachable if not re.search(r, read)]}; "
-                                         f"{read!r}")
+            missing = [r for r in reachable if not re.search(r, read)]
+            present = [f for f in forbidden if re.search(f, read)]
+            if missing or present:
+                self.failures.append(f"{what} (keys: {keys or 'none'}): the line, read by panning, "
+                                     + (f"did not reach {missing}" if missing else "")
+                                     + (" and " if missing and present else "")
+                                     + (f"showed {present}" if present else "") + f": {read!r}")
+            if only_question and (wrong := other_questions(read, only_question)):
+                self.failures.append(f"{what} (keys: {keys or 'none'}): the line does not name question "
+                                     f"{only_question} alone ({wrong}): {read!r}")
         self.account.append(f"## {what}\nkeys: {keys or '(none)'}\n"
                             + "".join(f"  {l}\n" for l in shown()[shown_mark:])
                             + (f"  arrival {how}\n" if how else "")
-                            + (f"  read: {read}\n" if reachable else ""))
+                            + (f"  read: {read}\n" if reachable or only_question else ""))
+
+    def answer(self, keys, number):
+        """Answers on a Yes/No page with keys, which brings question number
+        with the focus kept on the button. Once Orca has said it, the line of
+        the focused button, which Orca gives back after its flash, must name
+        that question and no other within SHOWN_WITHIN seconds."""
+        self.step(keys, question(number))
+        named = lambda: (line := focus_line()) is not None and not other_questions(line, number)
+        if not wait_until(named, SHOWN_WITHIN):
+            line = focus_line()
+            self.failures.append(f"answer bringing question {number} (keys: {keys}): the focused button's line "
+                                 f"does not name question {number} alone ({other_questions(line or '', number)}): "
+                                 f"{line!r}")
+        self.account.append(f"## answer: question {number}\nkeys: {keys}\n  line: {focus_line()}\n")
 
     def read_line(self, seconds=10):
         """The line Orca shows, once no flash is over it (Orca shows the
@@ -173,27 +200,6 @@ class Walk:
             if not self.pan("FWINRT") or latest_view()[0] != line:
                 return "".join(cells).strip()
             line, view, _ = latest_view()
-
-    def review(self):
-        """Orca's flat review of the window, as a braille user reads it
-        with the display's keys: from the focused object (HOME) to the
-        window's top left, then panned right view by view, which goes on
-        from each line's end to the next line, twice over; the views joined
-        by " | ". HOME then leaves flat review for the focused object."""
-        self.display_key("HOME")
-        views = []
-        # Orca shows the top line from the place the display was panned to,
-        # which may be past its end; back at the top after the first pass,
-        # from the start of a line, the top line shows from its start.
-        for _ in range(2):
-            self.display_key("TOP_LEFT")
-            views.append(latest_view()[1].strip())
-            for _ in range(REVIEW_VIEWS):
-                if not self.pan("FWINRT"):
-                    break
-                views.append(latest_view()[1].strip())
-        self.display_key("HOME")
-        return " | ".join(views)
 
     def display_key(self, key):
         """Presses one key of the display, and waits until Orca has handled
@@ -246,6 +252,15 @@ def question(n):
     return f"Question {n} of 50"
 
 
+def other_questions(line, number):
+    """What is wrong with line as the line of question number: the other
+    questions it names, or that it names none."""
+    named = {int(n) for n in QUESTION_NUMBER.findall(line)}
+    if number not in named:
+        return f"question {number} not named"
+    return f"it names questions {sorted(named - {number})} too" if named - {number} else ""
+
+
 CACHE_CLEARED = "GENERATOR: Clearing cache."
 
 
@@ -290,11 +305,18 @@ def wait_for_start(seconds=30):
 def play(w):
     wait_for_start()
     q1 = text("Ever laughed at someone else's misfortune? 1 point")
-    w.moment("start: the focused Yes with question 1 and its points", "", [q1, BUTTON % "Yes"], [q1], since_start=True)
-    q2 = text("Ever laughed at a physically or mentally handicapped person? 2 points")
-    w.moment("Yes: question 2 on the same page", "space", [q2], [q2])
-    for n in range(3, 7):
-        w.step("space", question(n))
+    w.moment("start: the focused Yes with question 1 and its points", "", [q1, BUTTON % "Yes"], [q1], since_start=True,
+             only_question=1)
+    # Each answer brings the next question with the focus kept on Yes: the
+    # line that stands once the flash is over holds the new question, never
+    # the one just answered.
+    asked = [q1] + [text(q) for q in ("Ever laughed at a physically or mentally handicapped person? 2 points",
+                                      "Ever tried alcohol? 1 point", "Ever been drunk? 2 points")]
+    for n in (2, 3, 4):
+        w.moment(f"Yes: question {n} on the same page", "space", [asked[n - 1]], [asked[n - 1]],
+                 only_question=n, forbidden=[asked[n - 2]])
+    for n in (5, 6):
+        w.answer("space", n)
     main = text("Ever drink enough to throw up? 4 points")
     w.moment("the page changes to a two-part question, no control focused", "space", [main], [main])
     w.moment("Tab: the main part's No, with its question", "Tab", [r"\bNo radio button"], [main])
@@ -308,10 +330,10 @@ def play(w):
     w.moment("Next: the page changes back, no control focused", "space", [later], [later])
     w.step("shift+Tab", "No")
     for n in (9, 10):
-        w.step("space", question(n))
+        w.answer("space", n)
     drink = text("Do you drink regularly, at least 3 times a week? 3 points")
     w.moment("the page of question 11", "space", [drink], [drink])
-    w.step("Tab", "No")
+    w.moment("Tab: question 11's main part, No, with its question", "Tab", [r"\bNo radio button"], [drink])
     w.moment("Up: Yes, and the number field unlocked", "Up", [r"\bYes radio button", unlocked], [unlocked])
     field = text("Bonus: 1 point for each additionnal day (max 7 points)")
     w.moment("Tab into the number field: its question and its digit", "Tab", [field + r" 0\b"], [field + r" 0\b"])
@@ -326,7 +348,9 @@ def play(w):
     n = 12
     while n < 50:
         nxt = n + 1
-        if kind(n) == "Default":
+        if kind(n) == "Default" and kind(nxt) == "Default":
+            w.answer("space", nxt)
+        elif kind(n) == "Default":
             w.step("space", question(nxt))
         elif kind(n) == "TwoPart":
             w.step("Tab", "No")

@@ -12,45 +12,93 @@ TRANSCRIPT=${1:-}
 BRLAPI_DIR=/var/lib/BrlAPI
 
 # The display listens first, so brltty finds it at once: brltty ignores TERM
-# while its driver waits for a display.
+# while its driver waits for a display. The display takes one connection.
 startBrailleDisplay() {
+    rm -f "$WORK/vr.sock" "$WORK/shown.txt" "$WORK/keys"
     mkfifo "$WORK/keys"
     "$PYTHON" "$HERE/braille_display.py" "$WORK/vr.sock" "$WORK/shown.txt" "$WORK/keys" >"$WORK/display.log" 2>&1 &
-    PIDS+=($!)
+    DISPLAY_PID=$!
+    PIDS+=($DISPLAY_PID)
     waitFor 10 test -S "$WORK/vr.sock" || fail "the braille display did not listen: $(cat "$WORK/display.log")"
+}
+
+# The PID that BrlAPI's lock file of number K names: the server that holds K.
+brlapiHolder() {
+    [ -e "$BRLAPI_DIR/.$1" ] && tr -dc 0-9 <"$BRLAPI_DIR/.$1"
 }
 
 # BrlAPI's socket of a brltty that was killed stays behind; its lock file
 # names the dead process.
 removeStaleBrlapiSocket() {
-    local lock="$BRLAPI_DIR/.$BRLAPI_PORT" pid
-    [ -e "$lock" ] || return 0
-    pid=$(tr -dc 0-9 <"$lock")
+    local pid
+    [ -e "$BRLAPI_DIR/.$1" ] || return 0
+    pid=$(brlapiHolder "$1")
     if [ -z "$pid" ] || ! kill -0 "$pid" 2>/dev/null; then
-        rm -f "$BRLAPI_DIR/$BRLAPI_PORT" "$lock"
+        rm -f "$BRLAPI_DIR/$1" "$BRLAPI_DIR/.$1"
     fi
 }
 
-# brltty with no screen, no speech and no configuration, serving BrlAPI on a
-# port of this test's own: the X display's number, which no other running
-# test has, above the numbers a desktop's brltty takes.
+# The first BrlAPI number from 40 up (above those a desktop's brltty takes)
+# that no server holds.
+freeBrlapiPort() {
+    local port
+    for port in $(seq 40 199); do
+        removeStaleBrlapiSocket "$port"
+        [ -e "$BRLAPI_DIR/$port" ] || [ -e "$BRLAPI_DIR/.$port" ] || { echo "$port"; return 0; }
+    done
+    return 1
+}
+
+# Whether BrlAPI number K is served by the brltty this test started: its
+# lock file names that brltty, and its socket is there.
+servedByOurBrltty() {
+    [ "$(brlapiHolder "$1")" = "$BRLTTY_PID" ] && [ -S "$BRLAPI_DIR/$1" ]
+}
+
+# Whether another server took number K first: its lock file names another
+# live process (a test that chose the same number at the same time).
+takenByAnother() {
+    local pid
+    pid=$(brlapiHolder "$1")
+    [ -n "$pid" ] && [ "$pid" != "$BRLTTY_PID" ] && kill -0 "$pid" 2>/dev/null
+}
+
+brlapiSettled() {
+    servedByOurBrltty "$1" || takenByAnother "$1"
+}
+
+# brltty with no screen, no speech and no configuration, playing to the
+# test's display and serving BrlAPI on a free number, which is the test's
+# own once the server there is the brltty it started; else (another test
+# took the number at the same time) the next free number, with a display
+# anew.
 startBrltty() {
-    BRLAPI_PORT=$((40 + ${DISPLAY#:}))
-    removeStaleBrlapiSocket
-    mkdir -p "$WORK/brltty"
-    brltty -n -e -l info -b vr -d "client:$WORK/vr.sock" -x no -s no -A "host=:$BRLAPI_PORT,auth=none" \
-        -f /dev/null -U "$WORK/brltty" -W "$WORK/brltty" -P "$WORK/brltty/pid" -M 1 \
-        --start-message= --stop-message= >"$WORK/brltty.log" 2>&1 &
-    BRLTTY_PID=$!
-    PIDS+=($BRLTTY_PID)
-    waitFor 10 test -e "$WORK/shown.txt" || fail "brltty did not connect to the display: $(tail -n 20 "$WORK/brltty.log")"
-    waitFor 10 test -S "$BRLAPI_DIR/$BRLAPI_PORT" || fail "brltty serves no BrlAPI: $(tail -n 20 "$WORK/brltty.log")"
-    export BRLAPI_HOST=":$BRLAPI_PORT" BRLAPI_AUTH=none
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        BRLAPI_PORT=$(freeBrlapiPort) || fail "no free BrlAPI number in $BRLAPI_DIR"
+        mkdir -p "$WORK/brltty"
+        brltty -n -e -l info -b vr -d "client:$WORK/vr.sock" -x no -s no -A "host=:$BRLAPI_PORT,auth=none" \
+            -f /dev/null -U "$WORK/brltty" -W "$WORK/brltty" -P "$WORK/brltty/pid" -M 1 \
+            --start-message= --stop-message= >"$WORK/brltty.log" 2>&1 &
+        BRLTTY_PID=$!
+        PIDS+=($BRLTTY_PID)
+        waitFor 10 test -e "$WORK/shown.txt" || fail "brltty did not connect to the display: $(tail -n 20 "$WORK/brltty.log")"
+        waitFor 10 brlapiSettled "$BRLAPI_PORT" || fail "brltty serves no BrlAPI: $(tail -n 20 "$WORK/brltty.log")"
+        if servedByOurBrltty "$BRLAPI_PORT"; then
+            export BRLAPI_HOST=":$BRLAPI_PORT" BRLAPI_AUTH=none
+            return 0
+        fi
+        echo "BrlAPI number $BRLAPI_PORT was taken by PID $(brlapiHolder "$BRLAPI_PORT"); trying another" >&2
+        stopProcess "$BRLTTY_PID"
+        stopProcess "$DISPLAY_PID"
+        startBrailleDisplay
+    done
+    fail "no BrlAPI number of this test's own after $attempt tries"
 }
 
 stopBrltty() {
     stopProcess "$BRLTTY_PID"
-    removeStaleBrlapiSocket
+    removeStaleBrlapiSocket "$BRLAPI_PORT"
     if [ -e "$BRLAPI_DIR/$BRLAPI_PORT" ]; then
         echo "FAIL: brltty left its BrlAPI socket $BRLAPI_DIR/$BRLAPI_PORT behind" >&2
         return 1

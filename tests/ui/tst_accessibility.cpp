@@ -158,6 +158,16 @@ void tst_Accessibility::buttonsShowAndFocus()
     }
 }
 
+namespace {
+// A radio group's name as built with this Qt: from 6.5 on it ends in a space,
+// which parts it from the focused item on Orca 48's braille line
+// (Accessibility.cpp tells why; the braille test checks it is right for each).
+QString groupName(const QString& question)
+{
+    return QT_VERSION >= QT_VERSION_CHECK(6, 5, 0) ? question + ' ' : question;
+}
+}
+
 void tst_Accessibility::radioGroupsNamedByTheirQuestion()
 {
     QuizWindow w;
@@ -167,8 +177,8 @@ void tst_Accessibility::radioGroupsNamedByTheirQuestion()
 
     const QString main = "Ever drink enough to throw up? 4 points";
     const QString bonus = "Bonus: throwing up on yourself or another person---1 point";
-    QAccessibleInterface* mainGroup = findAccessible(window, QAccessible::Grouping, main);
-    QAccessibleInterface* bonusGroup = findAccessible(window, QAccessible::Grouping, bonus);
+    QAccessibleInterface* mainGroup = findAccessible(window, QAccessible::Grouping, groupName(main));
+    QAccessibleInterface* bonusGroup = findAccessible(window, QAccessible::Grouping, groupName(bonus));
     QVERIFY(mainGroup);
     QVERIFY(bonusGroup);
     QCOMPARE(itemStates(mainGroup), QStringList({ "Yes=unchecked", "No=checked" }));
@@ -182,9 +192,9 @@ void tst_Accessibility::radioGroupsNamedByTheirQuestion()
 
     // The names follow the question on display.
     w.advanceTo(14);
-    QVERIFY(findAccessible(window, QAccessible::Grouping, "Do yo do drugs regularly? 4 points"));
-    QVERIFY(findAccessible(window, QAccessible::Grouping, "Bonus: at least 4 times a week---4 points"));
-    QVERIFY(!findAccessible(window, QAccessible::Grouping, main));
+    QVERIFY(findAccessible(window, QAccessible::Grouping, groupName("Do yo do drugs regularly? 4 points")));
+    QVERIFY(findAccessible(window, QAccessible::Grouping, groupName("Bonus: at least 4 times a week---4 points")));
+    QVERIFY(!findAccessible(window, QAccessible::Grouping, groupName(main)));
 }
 
 void tst_Accessibility::numberFieldNameValueAndState()

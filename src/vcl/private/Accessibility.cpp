@@ -40,6 +40,17 @@ const char* const QuestionProperty = "vorlanceQuestion";
 // by its question alone, as is any other control named after a label.
 #define VORLANCE_GROUP_NAME_TELLS_STATE (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
 
+// Orca 48 (48.1 of Debian 13, with Qt 6.8) puts a radio group's name right
+// before its focused item on the braille line, with no space between
+// (" <name>&=y No radio button"), and pans a line by its words: the name's
+// last word and the item are one word, the line one pan range that the
+// display shows from the item, and panning left cannot reach the name. So,
+// built with Qt 6.5 or later, a group's name ends in a space, which parts
+// them; Orca 48 speaks the name as before, without the full stop it adds
+// after a name that ends in a letter or digit. Orca 43 (Qt 6.4, Debian 12)
+// separates the line's parts itself.
+#define VORLANCE_GROUP_NAME_ENDS_IN_SPACE (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0))
+
 void nameByQuestion(QWidget& control)
 {
     QStringList parts { control.property(QuestionProperty).toString() };
@@ -50,7 +61,11 @@ void nameByQuestion(QWidget& control)
             parts << item->accessibleDescription();
     }
 #endif
-    const QString name = parts.join(QLatin1Char(' '));
+    QString name = parts.join(QLatin1Char(' '));
+#if VORLANCE_GROUP_NAME_ENDS_IN_SPACE
+    if (!items.isEmpty())
+        name += QLatin1Char(' ');
+#endif
     if (name == control.accessibleName())
         return;
     control.setAccessibleName(name);

@@ -13,6 +13,14 @@ namespace {
 const QString BridgeConnection = QStringLiteral("a11y");
 const QString ObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
 
+#if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
+// The caret offset the synthesized caret move tells. Orca 48 passes over a
+// caret move to the offset it saved last for the object, which for a control
+// without text is 0 once it has the focus and -1 after a caret move: 1 is
+// neither.
+constexpr int RebuildCaretOffset = 1;
+#endif
+
 // An object on the bus: its sender and its path.
 struct ObjectReference {
     QString service;
@@ -40,7 +48,8 @@ Q_DECLARE_METATYPE(ObjectReference)
 
 namespace {
 // Sends an object event of the bus for accessible, as the bridge would.
-void sendObjectEvent(QAccessibleInterface& accessible, const char* event, const QString& detail, const QVariant& data)
+void sendObjectEvent(QAccessibleInterface& accessible, const char* event, const QString& detail, const QVariant& data,
+                     int detail1 = 0)
 {
     QDBusConnection bus(BridgeConnection);
     if (!bus.isConnected())
@@ -51,7 +60,7 @@ void sendObjectEvent(QAccessibleInterface& accessible, const char* event, const 
     QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
                                                      QString::fromLatin1(event));
     const ObjectReference application { bus.baseService(), QDBusObjectPath(ObjectPathPrefix + QStringLiteral("root")) };
-    signal << detail << 0 << 0 << QVariant::fromValue(QDBusVariant(data)) << QVariant::fromValue(application);
+    signal << detail << detail1 << 0 << QVariant::fromValue(QDBusVariant(data)) << QVariant::fromValue(application);
     bus.send(signal);
 }
 }
@@ -70,7 +79,11 @@ void rebuildBrailleLine(QWidget& control)
     if (!QAccessible::isActive() || !control.hasFocus() || !control.isActiveWindow())
         return;
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control))
+#if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
+        sendObjectEvent(*accessible, "TextCaretMoved", QString(), 0, RebuildCaretOffset);
+#else
         sendObjectEvent(*accessible, "TextSelectionChanged", QString(), 0);
+#endif
 }
 
 }

@@ -25,11 +25,24 @@ namespace AccessibilityBus {
 void sendPropertyChange(QAccessibleInterface& accessible, const char* property, QAccessible::Text text);
 #endif
 
-// Orca 43 builds its braille line of the focused control anew for a text
-// selection change of it, which a control without text has none of to
-// speak (Orca 48 passes such an event over); for no other event does it
-// rebuild the line unspoken, and after a flash it shows the line it had.
-// Nothing is sent for a control without the focus in the active window.
+// Each Orca rebuilds its braille line of the focused control, unspoken, for
+// one event that the control itself never has cause to send:
+// - Orca 43 (Debian 12, with Qt 6.4) for a text selection change of it,
+//   which a control without text has none of to speak; after a flash it
+//   shows the line it had.
+// - Orca 48 (Orca 48.1 of Debian 13, with Qt 6.8) passes over a selection
+//   change it finds no key for, and builds the line anew for a caret move of
+//   the locus of focus with no navigation key behind it (on_caret_moved: the
+//   braille of the new caret position, nothing spoken). So the layer, built
+//   with Qt 6.5 or later, sends that caret move: synthesized, the control has
+//   no caret. Orca 48 keeps each object's generated description for up to 2 s
+//   (its generator's cache), so a line rebuilt within 2 s of the last one
+//   can show the description it had then.
+#define VORLANCE_LINE_REBUILT_BY_CARET_MOVE (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0))
+
+// The focused control's braille line is built anew, unspoken, where a
+// screen reader shows it; nothing is sent for a control without the focus in
+// the active window.
 void rebuildBrailleLine(QWidget& control);
 
 }
