@@ -11,11 +11,16 @@ build=${1:?build directory, or --installed}
 if [ "$build" = --installed ]; then
     prefix=/usr
     program=$prefix/games/vorlance
+    docs=ON
     pageText=$(mktemp)
     trap 'rm -f "$pageText"' EXIT
 else
     prefix=$(mktemp -d)
-    program=$prefix/bin/vorlance
+    # As the build was configured: the program's folder (bin, or games for
+    # the Debian package), and whether the licence and changelog come along.
+    cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+    program=$prefix/$(cached CMAKE_INSTALL_BINDIR)/vorlance
+    docs=$(cached VORLANCE_INSTALL_DOCS)
     pageText=$prefix/page.txt
     trap 'rm -rf "$prefix"' EXIT
     cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
@@ -52,9 +57,11 @@ for text in "humorous self-rating quiz" --help --version QT_QPA_PLATFORM Xft.dpi
     grep -qF -- "$text" "$pageText" || fail "the manual page does not mention $text"
 done
 
-docs="$prefix/share/doc/vorlance"
-grep -qx "License: Expat" "$docs/copyright" || fail "copyright file"
-zcat "$docs/changelog.gz" | head -n1 | grep -q "^vorlance ($VERSION)" || fail "changelog does not start at $VERSION"
+if [ "$docs" = ON ]; then
+    docDir="$prefix/share/doc/vorlance"
+    grep -qx "License: Expat" "$docDir/copyright" || fail "copyright file"
+    zcat "$docDir/changelog.gz" | head -n1 | grep -q "^vorlance ($VERSION)" || fail "changelog does not start at $VERSION"
+fi
 [ -f "$prefix/share/metainfo/invalid.example.vorlance.metainfo.xml" ] || fail "no metainfo"
 
 if [ "$build" = --installed ]; then
@@ -66,7 +73,7 @@ fi
 rm "$pageText"
 
 # Nothing of the build or the tests comes along.
-extra=$(find "$prefix" -type f | grep -v -e /bin/vorlance -e /vorlance.desktop -e /vorlance.svg -e /vorlance.xpm \
+extra=$(find "$prefix" -type f | grep -v -e "^$program\$" -e /vorlance.desktop -e /vorlance.svg -e /vorlance.xpm \
     -e '/hicolor/[0-9]*x[0-9]*/apps/vorlance.png$' -e /man6/vorlance.6.gz -e /doc/vorlance/copyright \
     -e /doc/vorlance/changelog.gz -e /metainfo/invalid.example.vorlance.metainfo.xml)
 [ -z "$extra" ] || fail "unexpected files installed: $extra"
