@@ -78,5 +78,9 @@ hardening-check "${optional[@]}" "$work/root/usr/games/vorlance" >"$work/hardeni
     fail "hardening-check: $(cat "$work/hardening.log")"
 cat "$work/hardening.log"
 
-blhc --all "$out/build.log" >"$work/blhc.log" 2>&1 || fail "blhc: $(cat "$work/blhc.log")"
+# blhc's own detection, and immediate binding, which hardening=+all adds.
+# (Its --all would also ask for -fPIE on every line: Debian's GCC makes PIE
+# by default, so dpkg-buildflags passes none, and hardening-check above has
+# found the program PIE.)
+blhc --bindnow "$out/build.log" >"$work/blhc.log" 2>&1 || fail "blhc: $(cat "$work/blhc.log")"
 echo PASS
