@@ -42,6 +42,7 @@ done
 dpkg-deb -x "$package" "$work/root"
 buildId=$(readelf -n "$work/root/usr/games/vorlance" | sed -n 's/.*Build ID: //p')
 [ -n "$buildId" ] || fail "the program has no build id"
+! readelf -d "$work/root/usr/games/vorlance" | grep -E "\((RPATH|RUNPATH)\)" || fail "the program has a run-time search path"
 grep -q " ./usr/lib/debug/.build-id/${buildId:0:2}/${buildId:2}.debug\$" <<<"$(dpkg-deb -c "$symbols")" ||
     fail "vorlance-dbgsym has no symbols for build id $buildId"
 
