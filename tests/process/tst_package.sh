@@ -64,17 +64,32 @@ lintian --pedantic --display-info "$changes" >"$work/lintian.log" 2>"$work/linti
 cat "$work/lintian.log"
 
 # The protections this release's dpkg-buildflags gives with hardening=+all.
-# Debian 12's has neither stack-clash nor control-flow protection. Every
-# call the program makes to a function _FORTIFY_SOURCE checks (memcpy,
+# Every call the program makes to a function _FORTIFY_SOURCE checks (memcpy,
 # memmove, read) is either into memory whose size the compiler cannot see
 # (the C++ library's strings and vectors, Qt's containers) or of a length
 # the compiler proves fits its buffer, which it then calls unchecked; so
 # hardening-check finds no checked call to count, and its fortify line is
 # printed, not required (blhc below checks that every compile was fortified).
+# Stack-clash probes show only in functions with large frames, of which the
+# program has none: hardening-check says "unknown" then, which passes.
 flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
 optional=(--nofortify)
-grep -q -- -fstack-clash-protection <<<"$flags" || optional+=(--nostackclash)
-grep -q -- -fcf-protection <<<"$flags" || optional+=(--nocfprotection)
+# Control-flow protection (Debian 13): the program's code is built with it
+# (every function starts with endbr64), but the linker marks a program as
+# protected only if every object it links is, and this release's C library
+# start-up files (Scrt1.o, crti.o, crtn.o) are not; then the mark cannot be
+# asked for, only the instructions.
+startFiles=$(g++ -print-file-name=Scrt1.o)
+if ! grep -q -- -fcf-protection <<<"$flags"; then
+    optional+=(--nocfprotection)
+elif ! readelf -n "$startFiles" | grep -q "IBT, SHSTK"; then
+    optional+=(--nocfprotection)
+    objdump -d "$work/root/usr/games/vorlance" | grep -q endbr64 || fail "the program is built without -fcf-protection"
+fi
+# Branch protection is arm64's; hardening-check asks for it on every machine.
+if hardening-check --help 2>&1 | grep -q nobranchprotection && ! grep -q -- -mbranch-protection <<<"$flags"; then
+    optional+=(--nobranchprotection)
+fi
 hardening-check "${optional[@]}" "$work/root/usr/games/vorlance" >"$work/hardening.log" 2>&1 ||
     fail "hardening-check: $(cat "$work/hardening.log")"
 cat "$work/hardening.log"
