@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The software-centre listing: AppStream's own validator, at its strictest,
 # finds nothing wrong with it, and it names this version, the menu entry and
-# a content rating and its developer. Usage: tst_metainfo.sh METAINFO DESKTOP_ENTRY
+# a content rating and its developer. With a screenshot (SCREENSHOT: the
+# picture it shows), the listing names it at a secure address, with a
+# caption and the picture's own size.
+# Usage: tst_metainfo.sh METAINFO DESKTOP_ENTRY [SCREENSHOT]
 set -u
 metainfo=${1:?metainfo file}
 entry=${2:?desktop entry}
+screenshot=${3:-}
 . "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 
 # Allowed, and only this: the validator does not know the top-level domain
@@ -31,4 +35,14 @@ rating='/component/content_rating[@type="oars-1.1"]/content_attribute'
 # The validator does not check the ratings' values; each must be a level.
 [ "$(value "count($rating[not(. = 'none' or . = 'mild' or . = 'moderate' or . = 'intense')])")" -eq 0 ] ||
     fail "a content rating that is not none, mild, moderate or intense"
+shot='/component/screenshots/screenshot[@type="default"]'
+if [ -n "$screenshot" ]; then
+    [ -n "$(value "string($shot/caption)")" ] || fail "the screenshot has no caption"
+    [[ "$(value "string($shot/image[@type='source'])")" == https://*/$(basename "$screenshot") ]] ||
+        fail "the screenshot's address: $(value "string($shot/image)")"
+    size=$(value "concat($shot/image/@width, 'x', $shot/image/@height)")
+    [ "$size" = "$(identify -format %wx%h "$screenshot")" ] || fail "the screenshot is $size in the listing"
+else
+    [ "$(value 'count(/component/screenshots)')" -eq 0 ] || fail "a screenshot with no address to serve it"
+fi
 echo PASS
