@@ -245,10 +245,11 @@ answerSomeQuestions() {
 
 # Something drawn in the square of side $3 centred on $1, $2 of the screen:
 # a close box's sign against its button, not the plain desktop behind it.
+# Drawn: the square's grey levels spread by more than $4 (0.1 unless told).
 drawnAt() {
-    local side=$3
+    local side=$3 spread=${4:-0.1}
     [ "$(import -window root -crop "${side}x${side}+$(($1 - side / 2))+$(($2 - side / 2))" +repage png:- |
-        convert - -colorspace gray -format '%[fx:standard_deviation > 0.1]' info:)" = 1 ]
+        convert - -colorspace gray -format "%[fx:standard_deviation > $spread]" info:)" = 1 ]
 }
 
 # Reads one "name: value" line of xwininfo for WINDOW.

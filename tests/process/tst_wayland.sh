@@ -137,12 +137,18 @@ framedOnScreen() {
 # click waits for weston to have given the pointer to the window: weston 10
 # does so as the pointer comes in, weston 14 as it next draws its output, and
 # a click before then goes to no window.
+# The box may show in the frame's inactive colours, its sign light grey on
+# the light title bar (a spread of about 0.08): Qt 6.8 repaints the frame
+# as weston activates the window, but at times weston is told of that
+# repaint before the buffer it is in, and goes on showing the first frame.
+# The box is there and takes the click all the same; weston's patterned
+# desktop spreads by about 0.025.
 clickCloseBox() {
     waitFor 5 framedOnScreen || fail "no framed window in weston's scene graph: $(weston-debug scene-graph 2>&1 | head -5)"
     local x1 y1 x2 y2
     read -r x1 y1 x2 y2 < <(windowView)
     local boxX=$((x2 - 18)) boxY=$((y1 + 14))
-    waitFor 5 drawnAt "$boxX" "$boxY" 12 || fail "no close box drawn at $boxX, $boxY"
+    waitFor 5 drawnAt "$boxX" "$boxY" 12 0.05 || fail "no close box drawn at $boxX, $boxY"
     local from=$(($(wc -l <"$WORK/program.log") + 1))
     xdotool mousemove "$boxX" "$boxY" || fail "mouse"
     waitFor 5 pointerEntered "$from" || fail "the pointer did not come into the window at $boxX, $boxY"
