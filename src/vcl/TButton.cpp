@@ -1,8 +1,8 @@
 #include "vcl/TButton.h"
 
-#include "private/Accessibility.h"
-#include "private/Convert.h"
-#include "private/RunHandler.h"
+#include "private/accessibility/Accessibility.h"
+#include "private/controls/Convert.h"
+#include "private/application/RunHandler.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 # 6.5 sends the change without the text and the program sends it again with
 # it; a later bridge sends the text itself, and a second sending would have
 # the reader say it twice. So this fails when the program's guard on the Qt
-# version (private/AccessibilityBus.h) is wrong for the Qt it was built with.
+# version (private/accessibility/AccessibilityBus.h) is wrong for the Qt it was built with.
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${IN_TEST_SESSION:-}" ]; then
     IN_TEST_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi

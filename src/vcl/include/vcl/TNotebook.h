@@ -11,7 +11,7 @@
 // question (SetAccessibleLabel) and described by SetAccessibleDescription;
 // the page on display is presented to a screen reader when it comes on
 // display and whenever its name or description changes (the notebook's
-// accessibility, see private/Accessibility.h).
+// accessibility, see private/accessibility/Accessibility.h).
 
 #include "TControl.h"
 
