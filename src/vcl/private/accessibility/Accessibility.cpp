@@ -1,7 +1,7 @@
 #include "Accessibility.h"
 
 #include "AccessibilityBus.h"
-#include "AnswerRow.h"
+#include "ButtonRow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -25,24 +25,22 @@ void announce(QWidget& control, [[maybe_unused]] const char* property, [[maybe_u
 #endif
 }
 
-// A control named after a label keeps the label's text here, the question
-// it asks.
-const char* const QuestionProperty = "vorlanceQuestion";
+// A control named after a label keeps the label's text here.
+const char* const LabelTextProperty = "vorlanceLabelText";
 
 // Built with Qt before 6.5 (Debian 12, whose Orca 43 shows a focused radio
 // item's group name left of it on the braille line, and not the item's
-// description), a radio group is named by its question followed by what its
-// items tell of the state they set (the main part's Yes: that the bonus is
-// unlocked); Orca 43 speaks a group's name only as the focus comes into the
+// description), a radio group is named by its label's text followed by what
+// its items tell of the state they set; Orca 43 speaks a group's name only as the focus comes into the
 // group, which is before an item of it can change that state. Qt 6.8 of
 // Debian 13 comes with Orca 48, which shows the item's description after it
 // and would speak a group renamed under the focus: there the group is named
-// by its question alone, as is any other control named after a label.
+// by its label's text alone, as is any other control named after a label.
 #define VORLANCE_GROUP_NAME_TELLS_STATE (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
 
-void nameByQuestion(QWidget& control)
+void nameByLabel(QWidget& control)
 {
-    QStringList parts { control.property(QuestionProperty).toString() };
+    QStringList parts { control.property(LabelTextProperty).toString() };
     const auto items = control.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
 #if VORLANCE_GROUP_NAME_TELLS_STATE
     for (const QRadioButton* item : items) {
@@ -123,12 +121,12 @@ namespace Accessibility {
 
 void presentAsWindow(QWidget& form)
 {
-    AnswerRow::presentForm(form);
+    ButtonRow::presentForm(form);
 }
 
-void presentAsAnswer(QPushButton& button)
+void presentInButtonRow(QPushButton& button)
 {
-    AnswerRow::add(button);
+    ButtonRow::add(button);
 }
 
 void describe(QWidget& control, const QString& text, Telling telling)
@@ -137,11 +135,11 @@ void describe(QWidget& control, const QString& text, Telling telling)
         return;
     // The braille line is rebuilt before the description is told, which
     // Orca flashes over it.
-    AnswerRow::describe(control, text);
+    ButtonRow::describe(control, text);
     control.setAccessibleDescription(text);
     if (QWidget* group = control.parentWidget(); qobject_cast<QRadioButton*>(&control) && group
-        && group->property(QuestionProperty).isValid())
-        nameByQuestion(*group);
+        && group->property(LabelTextProperty).isValid())
+        nameByLabel(*group);
     if (PageInterface* pane = paneOf(control))
         pane->presentIfShown();
     else if (telling == Telling::AtOnce)
@@ -150,16 +148,16 @@ void describe(QWidget& control, const QString& text, Telling telling)
 
 void textChanged(QWidget& control)
 {
-    // A renamed answer (Next that becomes Close) is on the braille line at
+    // A renamed button of the row (Next that becomes Close) is on the braille line at
     // once, under the flash of its new name.
-    AnswerRow::rebuildLineOf(control);
+    ButtonRow::rebuildLineOf(control);
     announce(control, "accessible-name", QAccessible::Name);
 }
 
 void nameAfter(QWidget& control, const QLabel& label)
 {
-    control.setProperty(QuestionProperty, label.text());
-    nameByQuestion(control);
+    control.setProperty(LabelTextProperty, label.text());
+    nameByLabel(control);
 }
 
 } // namespace Accessibility
@@ -181,7 +179,7 @@ void NotebookAccessibility::addPage(QWidget& page)
 void NotebookAccessibility::nameAfter(QWidget& page, QLabel& label)
 {
     // Read when the page is presented: the form describes the page anew
-    // with each question it asks there, which presents it (describe()).
+    // with each step it takes there, which presents it (describe()).
     paneOf(page)->setLabel(label);
 }
 
