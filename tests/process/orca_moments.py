@@ -19,6 +19,7 @@ import subprocess
 import sys
 import time
 
+from built_quirks import check_orca_runs_as_built
 from program_end import end_walk
 
 LOG, PROGRAM_PID, TRANSCRIPT = sys.argv[1], int(sys.argv[2]), sys.argv[3]
@@ -26,6 +27,7 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s?(?:\{.*\})?$")
 TWO_PART = {7, 14, 23, 29, 30, 50}
 EDIT_BOX, THREE_PART, RESULTS = 11, 46, 51
 ORCA_48 = importlib.util.find_spec("orca.ax_utilities") is not None
+check_orca_runs_as_built(ORCA_48)
 
 
 def role_word(role):

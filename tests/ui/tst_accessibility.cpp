@@ -3,6 +3,7 @@
 // the quiz is driven with the mouse and keys.
 
 #include "common/QuizDriver.h"
+#include "PlatformQuirks.h"
 
 #include <QAccessible>
 
@@ -351,14 +352,14 @@ void tst_Accessibility::yesTellsTheBonusUnlocks()
     QCOMPARE(description(yes), QString());
 }
 
-// The field's description as built with this Qt: before 6.5 it says the
-// content too (TOvcPictureField.cpp tells why; the screen-reader test checks
-// that it is right for each).
+// The field's description as built: with VORLANCE_DESCRIPTION_HOLDS_CONTENT
+// it says the content too (cmake/PlatformQuirks.cmake tells why; the
+// screen-reader test checks that the switch is right for the Orca it runs).
 namespace {
 QString fieldDescription(const QString& content)
 {
     const QString range = QStringLiteral("Takes one digit from 0 to 4.");
-    return QT_VERSION < QT_VERSION_CHECK(6, 5, 0) ? content + ' ' + range : range;
+    return VORLANCE_DESCRIPTION_HOLDS_CONTENT ? content + ' ' + range : range;
 }
 }
 

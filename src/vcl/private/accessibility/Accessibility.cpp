@@ -2,6 +2,7 @@
 
 #include "AccessibilityBus.h"
 #include "ButtonRow.h"
+#include "PlatformQuirks.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -28,15 +29,10 @@ void announce(QWidget& control, [[maybe_unused]] const char* property, [[maybe_u
 // A control named after a label keeps the label's text here.
 const char* const LabelTextProperty = "vorlanceLabelText";
 
-// Built with Qt before 6.5 (Debian 12, whose Orca 43 shows a focused radio
-// item's group name left of it on the braille line, and not the item's
-// description), a radio group is named by its label's text followed by what
-// its items tell of the state they set; Orca 43 speaks a group's name only as the focus comes into the
-// group, which is before an item of it can change that state. Qt 6.8 of
-// Debian 13 comes with Orca 48, which shows the item's description after it
-// and would speak a group renamed under the focus: there the group is named
-// by its label's text alone, as is any other control named after a label.
-#define VORLANCE_GROUP_NAME_TELLS_STATE (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
+// A radio group is named by its label's text, followed, where the screen
+// reader shows the group's name on the braille line of a focused item
+// instead of the item's description, by what its items tell of the state
+// they set (VORLANCE_GROUP_NAME_TELLS_STATE, cmake/PlatformQuirks.cmake).
 
 void nameByLabel(QWidget& control)
 {
@@ -124,9 +120,11 @@ void presentAsWindow(QWidget& form)
     ButtonRow::presentForm(form);
 }
 
-void presentInButtonRow(QPushButton& button)
+void presentInButtonRow([[maybe_unused]] QPushButton& button)
 {
+#if VORLANCE_BUTTON_ROW_CAPTION // where the reader shows no description (cmake/PlatformQuirks.cmake)
     ButtonRow::add(button);
+#endif
 }
 
 void describe(QWidget& control, const QString& text, Telling telling)

@@ -52,9 +52,9 @@ void presentInButtonRow(QPushButton& button);
 // that changes with the control's own content or state (an entry field's
 // content, a radio item whose description tells what selecting it sets) is read with
 // that change, which the reader presents anyway: telling it again would have
-// the reader say it twice. The choice is taken only with Qt before 6.5, where
-// the layer tells a change itself (Accessibility.cpp); later Qt tells every
-// change with its text, and Orca 48 says a state's new description once
+// the reader say it twice. The choice is taken only where the layer tells a
+// change itself (VORLANCE_BRIDGE_SENDS_NO_TEXT, cmake/PlatformQuirks.cmake);
+// elsewhere Qt tells every change with its text
 // (tests/process/orca_moments.py checks each text is said once on both).
 enum class Telling { AtOnce, WithItsChange };
 

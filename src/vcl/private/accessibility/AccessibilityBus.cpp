@@ -65,12 +65,14 @@ void sendPropertyChange(QAccessibleInterface& accessible, const char* property, 
 }
 #endif
 
-void rebuildBrailleLine(QWidget& control)
+void rebuildBrailleLine([[maybe_unused]] QWidget& control)
 {
+#if VORLANCE_SELECTION_REBUILDS_BRAILLE
     if (!QAccessible::isActive() || !control.hasFocus() || !control.isActiveWindow())
         return;
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control))
         sendObjectEvent(*accessible, "TextSelectionChanged", QString(), 0);
+#endif
 }
 
 }

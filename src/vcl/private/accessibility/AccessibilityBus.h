@@ -4,32 +4,27 @@
 // the connection of Qt's own bridge to the bus: the sender of the events of
 // the objects the bridge owns must be that connection.
 
+#include "PlatformQuirks.h"
+
 #include <QAccessible>
-#include <QtGlobal>
 
 class QAccessibleInterface;
 class QWidget;
 
-// For Qt before 6.5 (Qt 6.4 of Debian 12 and Ubuntu 24.04): its bridge sends
-// a changed name or description with the object itself where the new text
-// belongs, and Orca cannot speak that; so the change is sent again as the bus
-// defines it. Later versions (Qt 6.8 of Debian 13) send the text themselves
-// (tests/process/tst_description_events.sh tells which is right).
-#define VORLANCE_BRIDGE_SENDS_NO_TEXT (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
-
 namespace AccessibilityBus {
 
-#if VORLANCE_BRIDGE_SENDS_NO_TEXT
+#if VORLANCE_BRIDGE_SENDS_NO_TEXT // where Qt's bridge does not (cmake/PlatformQuirks.cmake)
 // Tells the bus that accessible's property (its "accessible-name" or
 // "accessible-description") is now its text.
 void sendPropertyChange(QAccessibleInterface& accessible, const char* property, QAccessible::Text text);
 #endif
 
-// Orca 43 builds its braille line of the focused control anew for a text
-// selection change of it, which a control without text has none of to
-// speak (Orca 48 passes such an event over); for no other event does it
-// rebuild the line unspoken, and after a flash it shows the line it had.
-// Nothing is sent for a control without the focus in the active window.
+// Has a screen reader build its braille line of the focused control anew,
+// by a text selection change of it, which a control without text has none
+// of to speak; after a flash the reader shows the line it had. Sent only
+// where the reader rebuilds the line for it (VORLANCE_SELECTION_REBUILDS_BRAILLE,
+// cmake/PlatformQuirks.cmake), and not for a control without the focus in
+// the active window.
 void rebuildBrailleLine(QWidget& control);
 
 }

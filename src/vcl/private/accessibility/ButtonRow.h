@@ -7,8 +7,9 @@
 // speak. So the form's push buttons sit, to assistive technology, in a
 // filler labelled by a hidden label of the form that holds what the buttons
 // are described by: a braille user pans left to
-// read it, and what is spoken stays as it was. Orca 48 shows the
-// description itself, right of the button.
+// read it, and what is spoken stays as it was. Only where the reader shows
+// no description on the line (VORLANCE_BUTTON_ROW_CAPTION,
+// cmake/PlatformQuirks.cmake).
 
 class QPushButton;
 class QString;
