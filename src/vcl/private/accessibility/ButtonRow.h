@@ -1,14 +1,12 @@
 #pragma once
 
-// The captioned button row of a form, to assistive technology. Orca 43's braille line
-// of a focused push button holds its label and name, not its description,
-// and left of it the text that labels each container it is in; Orca speaks
-// no container that is a filler, but a label of the button itself it would
-// speak. So the form's push buttons sit, to assistive technology, in a
-// filler labelled by a hidden label of the form that holds what the buttons
-// are described by: a braille user pans left to
-// read it, and what is spoken stays as it was. Only where the reader shows
-// no description on the line (VORLANCE_BUTTON_ROW_CAPTION,
+// The captioned button row of a form, to assistive technology: the form's
+// push buttons sit in a filler labelled by a hidden label of the form that
+// holds what the buttons are described by. A screen reader whose braille
+// line of a focused button shows the labels of its containers, and not its
+// description, shows that text left of the button, where a braille user
+// pans to read it; no reader speaks a filler, so what is spoken stays as it
+// was. Used where the reader needs it (VORLANCE_BUTTON_ROW_CAPTION,
 // cmake/PlatformQuirks.cmake).
 
 class QPushButton;
