@@ -189,7 +189,9 @@ def play(p):
              once=["Takes one digit from 0 to 4."])
     # Each key's content is said once, by the key's echo.
     p.moment("type 7", "7", ["7"], forbidden=["Holds", "Takes one digit"])
-    p.moment("Tab: the error box", "Tab", ["Error", "Value is not within required range", button("OK")])
+    # Orca 48 says the text again after OK, which it describes there (for braille).
+    p.moment("Tab: the error box", "Tab", ["Error", "Value is not within required range", button("OK")],
+             once=[] if ORCA_48 else ["Value is not within required range"])
     p.moment("OK: the field and its wrong content again", "Return",
              [field, "7", "Takes one digit from 0 to 4."] if ORCA_48 else [field, "Holds 7. Takes one digit from 0 to 4."],
              forbidden=["Holds"] if ORCA_48 else [], once=["Takes one digit from 0 to 4."])
