@@ -1,5 +1,6 @@
 #include "ovc/TOvcPictureField.h"
 
+#include "PlatformQuirks.h"
 #include "private/ErrorBoxCaption.h"
 #include "private/FieldCaret.h"
 #include "private/PictureMask.h"
@@ -94,14 +95,9 @@ void TOvcPictureField::SetRange(int low, int high)
     describe();
 }
 
-// Built with Qt before 6.5 (Debian 12, Ubuntu 24.04, whose Orca 43 reads a
-// one-line field's content on focus only as its selection, so a field
-// entered again with its caret after the one character was read without
-// it), the description says the content too; that Qt's bridge does not tell
-// a changed description, so it is read only with the field. Qt 6.5 and later
-// tell every change with its text, and a reader (Orca 48 with Qt 6.8) would
-// say the content again at each key; Orca 48 reads the content itself.
-#define VORLANCE_DESCRIPTION_HOLDS_CONTENT (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
+// The description says the content too where the screen reader reads a
+// field's content on focus only as its selection
+// (VORLANCE_DESCRIPTION_HOLDS_CONTENT, cmake/PlatformQuirks.cmake).
 
 void TOvcPictureField::describe()
 {

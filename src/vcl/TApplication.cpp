@@ -1,11 +1,11 @@
 #include "vcl/TApplication.h"
 
 #include "vcl/TForm.h"
-#include "private/Convert.h"
-#include "private/FormFonts.h"
-#include "private/FormSession.h"
-#include "private/PlatformChoice.h"
-#include "private/ProcessEnd.h"
+#include "private/controls/Convert.h"
+#include "private/controls/FormFonts.h"
+#include "private/application/FormSession.h"
+#include "private/windowsystem/PlatformChoice.h"
+#include "private/application/ProcessEnd.h"
 
 #include <QApplication>
 #include <QEvent>

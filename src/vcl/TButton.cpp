@@ -1,8 +1,8 @@
 #include "vcl/TButton.h"
 
-#include "private/Accessibility.h"
-#include "private/Convert.h"
-#include "private/RunHandler.h"
+#include "private/accessibility/Accessibility.h"
+#include "private/controls/Convert.h"
+#include "private/application/RunHandler.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -24,7 +24,7 @@ TButton::TButton(QWidget* parent)
     // The focus comes by Tab, or by a press through the form, never by Qt's
     // click focus.
     setFocusPolicy(Qt::TabFocus);
-    Accessibility::presentAsAnswer(*this);
+    Accessibility::presentInButtonRow(*this);
     connect(this, &QPushButton::clicked, this, [this] {
         if (OnClick)
             runHandler([this] { OnClick(this); });

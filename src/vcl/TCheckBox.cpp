@@ -1,6 +1,6 @@
 #include "vcl/TCheckBox.h"
 
-#include "private/Convert.h"
+#include "private/controls/Convert.h"
 
 #include <QMouseEvent>
 

@@ -1,15 +1,15 @@
 #include "vcl/TForm.h"
 
-#include "private/Convert.h"
-#include "private/FormFonts.h"
-#include "private/FormSession.h"
-#include "private/Accessibility.h"
-#include "private/CentreGravity.h"
-#include "private/FrameExtents.h"
-#include "private/MotifHints.h"
-#include "private/PlatformChoice.h"
-#include "private/RunHandler.h"
-#include "private/WindowPlacement.h"
+#include "private/controls/Convert.h"
+#include "private/controls/FormFonts.h"
+#include "private/application/FormSession.h"
+#include "private/accessibility/Accessibility.h"
+#include "private/windowsystem/CentreGravity.h"
+#include "private/windowsystem/FrameExtents.h"
+#include "private/windowsystem/MotifHints.h"
+#include "private/windowsystem/PlatformChoice.h"
+#include "private/application/RunHandler.h"
+#include "private/windowsystem/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

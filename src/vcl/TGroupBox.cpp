@@ -1,6 +1,6 @@
 #include "vcl/TGroupBox.h"
 
-#include "private/GroupFrame.h"
+#include "private/controls/GroupFrame.h"
 
 void TGroupBox::paintEvent(QPaintEvent*)
 {

@@ -1,7 +1,7 @@
 #include "vcl/TLabel.h"
 
-#include "private/Accessibility.h"
-#include "private/Convert.h"
+#include "private/accessibility/Accessibility.h"
+#include "private/controls/Convert.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "vcl/TNotebook.h"
 
 #include "vcl/TLabel.h"
-#include "private/Accessibility.h"
+#include "private/accessibility/Accessibility.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "vcl/TPanel.h"
 
-#include "private/Convert.h"
+#include "private/controls/Convert.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 #include "vcl/TRadioGroup.h"
 
-#include "private/Accessibility.h"
-#include "private/Convert.h"
-#include "private/GroupFrame.h"
-#include "private/RunHandler.h"
+#include "private/accessibility/Accessibility.h"
+#include "private/controls/Convert.h"
+#include "private/controls/GroupFrame.h"
+#include "private/application/RunHandler.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>

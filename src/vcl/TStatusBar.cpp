@@ -1,8 +1,8 @@
 #include "vcl/TStatusBar.h"
 
-#include "private/Convert.h"
-#include "private/FormFonts.h"
-#include "private/LabelText.h"
+#include "private/controls/Convert.h"
+#include "private/controls/FormFonts.h"
+#include "private/accessibility/LabelText.h"
 
 #include <QLabel>
 

@@ -9,6 +9,10 @@
 # its source taken as one unit (vcl's TForm.h and TForm.cpp are "vcl/TForm");
 # ui's form and its definition excepted, which are one form in two files: the
 # form is built from the definition, which binds the form's handlers.
+# Inside vcl, what the layer tells assistive technology and what it asks of
+# the window system are kept apart: neither private folder includes the
+# other (the controls use both). The platform quirks' header, made at
+# configure time (cmake/PlatformQuirks.cmake), is open to the Qt layers.
 #
 # cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 
@@ -22,6 +26,8 @@ set(allowed_app app ui vcl)
 set(libraries quiz vcl ovc ui app)
 set(qt_layers vcl ovc app)
 set(acyclic_libraries quiz vcl ovc app)
+set(apart_folders vcl/private/accessibility vcl/private/windowsystem)
+set(generated_headers PlatformQuirks.h)
 
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 set(faults)
@@ -44,6 +50,18 @@ function(is_public path result)
     else()
         set(${result} FALSE PARENT_SCOPE)
     endif()
+endfunction()
+
+# Which of the folders kept apart holds path, or "".
+function(apart_folder_of path result)
+    set(found "")
+    foreach(folder IN LISTS apart_folders)
+        string(FIND "${path}" "${SOURCE_DIR}/${folder}/" at)
+        if(at EQUAL 0)
+            set(found "${folder}")
+        endif()
+    endforeach()
+    set(${result} "${found}" PARENT_SCOPE)
 endfunction()
 
 # The unit of a file under SOURCE_DIR: its library and its name without the
@@ -75,6 +93,12 @@ foreach(source IN LISTS sources)
             continue()
         endif()
         set(included "${CMAKE_MATCH_1}")
+        if(included IN_LIST generated_headers)
+            if(NOT from IN_LIST qt_layers)
+                list(APPEND faults "${where}: ${from} is plain C++ but includes the platform's ${included}")
+            endif()
+            continue()
+        endif()
         if(EXISTS "${source_dir}/${included}")
             # Beside the including file, or reached from it by a path.
             get_filename_component(target "${source_dir}/${included}" ABSOLUTE)
@@ -98,6 +122,11 @@ foreach(source IN LISTS sources)
             list(APPEND faults "${where}: public header includes private ${included}")
         elseif(NOT to STREQUAL from AND NOT target_public)
             list(APPEND faults "${where}: includes ${to}'s private ${included}")
+        endif()
+        apart_folder_of("${source}" from_folder)
+        apart_folder_of("${target}" to_folder)
+        if(from_folder AND to_folder AND NOT from_folder STREQUAL to_folder)
+            list(APPEND faults "${where}: ${from_folder} may not include ${to_folder} (${included})")
         endif()
         unit_of("${source}" from_unit)
         unit_of("${target}" to_unit)

@@ -19,6 +19,7 @@ import subprocess
 import sys
 import time
 
+from built_quirks import check_orca_runs_as_built
 from program_end import end_walk
 
 LOG, PROGRAM_PID, TRANSCRIPT = sys.argv[1], int(sys.argv[2]), sys.argv[3]
@@ -26,6 +27,7 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s?(?:\{.*\})?$")
 TWO_PART = {7, 14, 23, 29, 30, 50}
 EDIT_BOX, THREE_PART, RESULTS = 11, 46, 51
 ORCA_48 = importlib.util.find_spec("orca.ax_utilities") is not None
+check_orca_runs_as_built(ORCA_48)
 
 
 def role_word(role):
@@ -187,7 +189,9 @@ def play(p):
              once=["Takes one digit from 0 to 4."])
     # Each key's content is said once, by the key's echo.
     p.moment("type 7", "7", ["7"], forbidden=["Holds", "Takes one digit"])
-    p.moment("Tab: the error box", "Tab", ["Error", "Value is not within required range", button("OK")])
+    # Orca 48 says the text again after OK, which it describes there (for braille).
+    p.moment("Tab: the error box", "Tab", ["Error", "Value is not within required range", button("OK")],
+             once=[] if ORCA_48 else ["Value is not within required range"])
     p.moment("OK: the field and its wrong content again", "Return",
              [field, "7", "Takes one digit from 0 to 4."] if ORCA_48 else [field, "Holds 7. Takes one digit from 0 to 4."],
              forbidden=["Holds"] if ORCA_48 else [], once=["Takes one digit from 0 to 4."])

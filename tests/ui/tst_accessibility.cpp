@@ -3,6 +3,7 @@
 // the quiz is driven with the mouse and keys.
 
 #include "common/QuizDriver.h"
+#include "PlatformQuirks.h"
 
 #include <QAccessible>
 
@@ -159,12 +160,12 @@ void tst_Accessibility::buttonsShowAndFocus()
 }
 
 namespace {
-// A radio group's name as built with this Qt: from 6.5 on it ends in a space,
-// which parts it from the focused item on Orca 48's braille line
-// (Accessibility.cpp tells why; the braille test checks it is right for each).
+// A radio group's name as built: with VORLANCE_GROUP_NAME_ENDS_IN_SPACE it
+// ends in a space, which parts it from the focused item on the braille line
+// (cmake/PlatformQuirks.cmake tells why; the braille test checks it is right).
 QString groupName(const QString& question)
 {
-    return QT_VERSION >= QT_VERSION_CHECK(6, 5, 0) ? question + ' ' : question;
+    return VORLANCE_GROUP_NAME_ENDS_IN_SPACE ? question + ' ' : question;
 }
 }
 
@@ -361,14 +362,14 @@ void tst_Accessibility::yesTellsTheBonusUnlocks()
     QCOMPARE(description(yes), QString());
 }
 
-// The field's description as built with this Qt: before 6.5 it says the
-// content too (TOvcPictureField.cpp tells why; the screen-reader test checks
-// that it is right for each).
+// The field's description as built: with VORLANCE_DESCRIPTION_HOLDS_CONTENT
+// it says the content too (cmake/PlatformQuirks.cmake tells why; the
+// screen-reader test checks that the switch is right for the Orca it runs).
 namespace {
 QString fieldDescription(const QString& content)
 {
     const QString range = QStringLiteral("Takes one digit from 0 to 4.");
-    return QT_VERSION < QT_VERSION_CHECK(6, 5, 0) ? content + ' ' + range : range;
+    return VORLANCE_DESCRIPTION_HOLDS_CONTENT ? content + ' ' + range : range;
 }
 }
 

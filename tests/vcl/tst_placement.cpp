@@ -4,7 +4,7 @@
 // window fixed at 281x238, centred; a frame of 4, 30, 4, 4 (left, top,
 // right, bottom) where one is told.
 
-#include "private/WindowPlacement.h"
+#include "private/windowsystem/WindowPlacement.h"
 
 #include <QTest>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlatformQuirks.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,13 +15,9 @@
 // box's text; and it speaks no filler. So the box's buttons sit, to
 // assistive technology, in a filler labelled by a hidden label holding the
 // box's text: a braille user pans left from OK to read it, and what is
-// spoken stays as it was.
-//
-// Built with Qt 6.5 or later (Qt 6.8 of Debian 13, whose Orca 48 shows a
-// focused button's description right of it, and cannot pan left of the
-// focused button), the OK button is described by the box's text too, which
-// Orca 48 then also says after the button.
-#define VORLANCE_OK_TELLS_THE_ERROR (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0))
+// spoken stays as it was. Where the reader cannot pan left of the focused
+// button, the OK button is described by the box's text too
+// (VORLANCE_OK_TELLS_THE_ERROR, cmake/PlatformQuirks.cmake).
 
 class ErrorBoxCaption : public QAccessibleWidget {
 public:

@@ -24,7 +24,8 @@
 //
 // To assistive technology the field is described by its range ("Takes one
 // digit from 0 to 4.", the one-character picture being the program's only),
-// built with Qt before 6.5 by its content too ("Holds 7. Takes one ...").
+// and where the screen reader needs it by its content too ("Holds 7. Takes
+// one ...", VORLANCE_DESCRIPTION_HOLDS_CONTENT in cmake/PlatformQuirks.cmake).
 
 #include "TOvcController.h"
 #include "vcl/TControl.h"

@@ -9,8 +9,8 @@
 // stack in it.
 // SetFocusControl names the control the label describes: that control's
 // accessible name follows the label's caption, so a screen reader announces
-// a nameless radio group or entry field by its question. Without ampersands
-// in captions there is no accelerator key to move the focus there. A label
+// a nameless radio group or entry field by the label that asks for it.
+// Without ampersands in captions there is no accelerator key to move the focus there. A label
 // can also name a notebook page (TPage::SetAccessibleLabel).
 
 #include "TControl.h"

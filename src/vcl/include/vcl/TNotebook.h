@@ -7,11 +7,11 @@
 // state of every control on every page and moves the keyboard focus nowhere:
 // a focus on the page that goes away is lost with it (see TForm).
 //
-// To assistive technology a page is a pane named by the label that asks its
-// question (SetAccessibleLabel) and described by SetAccessibleDescription;
+// To assistive technology a page is a pane named by the label that heads it
+// (SetAccessibleLabel) and described by SetAccessibleDescription;
 // the page on display is presented to a screen reader when it comes on
 // display and whenever its name or description changes (the notebook's
-// accessibility, see private/Accessibility.h).
+// accessibility, see private/accessibility/Accessibility.h).
 
 #include "TControl.h"
 

@@ -1,7 +1,8 @@
 #include "Accessibility.h"
 
 #include "AccessibilityBus.h"
-#include "AnswerRow.h"
+#include "ButtonRow.h"
+#include "PlatformQuirks.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -25,35 +26,19 @@ void announce(QWidget& control, [[maybe_unused]] const char* property, [[maybe_u
 #endif
 }
 
-// A control named after a label keeps the label's text here, the question
-// it asks.
-const char* const QuestionProperty = "vorlanceQuestion";
+// A control named after a label keeps the label's text here.
+const char* const LabelTextProperty = "vorlanceLabelText";
 
-// Built with Qt before 6.5 (Debian 12, whose Orca 43 shows a focused radio
-// item's group name left of it on the braille line, and not the item's
-// description), a radio group is named by its question followed by what its
-// items tell of the state they set (the main part's Yes: that the bonus is
-// unlocked); Orca 43 speaks a group's name only as the focus comes into the
-// group, which is before an item of it can change that state. Qt 6.8 of
-// Debian 13 comes with Orca 48, which shows the item's description after it
-// and would speak a group renamed under the focus: there the group is named
-// by its question alone, as is any other control named after a label.
-#define VORLANCE_GROUP_NAME_TELLS_STATE (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
-
-// Orca 48 (48.1 of Debian 13, with Qt 6.8) puts a radio group's name right
-// before its focused item on the braille line, with no space between
-// (" <name>&=y No radio button"), and pans a line by its words: the name's
-// last word and the item are one word, the line one pan range that the
-// display shows from the item, and panning left cannot reach the name. So,
-// built with Qt 6.5 or later, a group's name ends in a space, which parts
-// them; Orca 48 speaks the name as before, without the full stop it adds
-// after a name that ends in a letter or digit. Orca 43 (Qt 6.4, Debian 12)
-// separates the line's parts itself.
-#define VORLANCE_GROUP_NAME_ENDS_IN_SPACE (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0))
-
-void nameByQuestion(QWidget& control)
+// A radio group is named by its label's text, followed, where the screen
+// reader shows the group's name on the braille line of a focused item
+// instead of the item's description, by what its items tell of the state
+// they set (VORLANCE_GROUP_NAME_TELLS_STATE); the name ends in a space where
+// the reader would run it and the focused item together on the braille line
+// as one word (VORLANCE_GROUP_NAME_ENDS_IN_SPACE). Both are in the table of
+// platform quirks, cmake/PlatformQuirks.cmake.
+void nameByLabel(QWidget& control)
 {
-    QStringList parts { control.property(QuestionProperty).toString() };
+    QStringList parts { control.property(LabelTextProperty).toString() };
     const auto items = control.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
 #if VORLANCE_GROUP_NAME_TELLS_STATE
     for (const QRadioButton* item : items) {
@@ -138,12 +123,14 @@ namespace Accessibility {
 
 void presentAsWindow(QWidget& form)
 {
-    AnswerRow::presentForm(form);
+    ButtonRow::presentForm(form);
 }
 
-void presentAsAnswer(QPushButton& button)
+void presentInButtonRow([[maybe_unused]] QPushButton& button)
 {
-    AnswerRow::add(button);
+#if VORLANCE_BUTTON_ROW_CAPTION // where the reader shows no description (cmake/PlatformQuirks.cmake)
+    ButtonRow::add(button);
+#endif
 }
 
 void describe(QWidget& control, const QString& text, Telling telling)
@@ -152,11 +139,11 @@ void describe(QWidget& control, const QString& text, Telling telling)
         return;
     // The braille line is rebuilt before the description is told, which
     // Orca flashes over it.
-    AnswerRow::describe(control, text);
+    ButtonRow::describe(control, text);
     control.setAccessibleDescription(text);
     if (QWidget* group = control.parentWidget(); qobject_cast<QRadioButton*>(&control) && group
-        && group->property(QuestionProperty).isValid())
-        nameByQuestion(*group);
+        && group->property(LabelTextProperty).isValid())
+        nameByLabel(*group);
     if (PageInterface* pane = paneOf(control))
         pane->presentIfShown();
     else if (telling == Telling::AtOnce)
@@ -165,16 +152,16 @@ void describe(QWidget& control, const QString& text, Telling telling)
 
 void textChanged(QWidget& control)
 {
-    // A renamed answer (Next that becomes Close) is on the braille line at
+    // A renamed button of the row (Next that becomes Close) is on the braille line at
     // once, under the flash of its new name.
-    AnswerRow::rebuildLineOf(control);
+    ButtonRow::rebuildLineOf(control);
     announce(control, "accessible-name", QAccessible::Name);
 }
 
 void nameAfter(QWidget& control, const QLabel& label)
 {
-    control.setProperty(QuestionProperty, label.text());
-    nameByQuestion(control);
+    control.setProperty(LabelTextProperty, label.text());
+    nameByLabel(control);
 }
 
 } // namespace Accessibility
@@ -196,7 +183,7 @@ void NotebookAccessibility::addPage(QWidget& page)
 void NotebookAccessibility::nameAfter(QWidget& page, QLabel& label)
 {
     // Read when the page is presented: the form describes the page anew
-    // with each question it asks there, which presents it (describe()).
+    // with each step it takes there, which presents it (describe()).
     paneOf(page)->setLabel(label);
 }
 

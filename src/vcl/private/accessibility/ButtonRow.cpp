@@ -1,4 +1,4 @@
-#include "AnswerRow.h"
+#include "ButtonRow.h"
 
 #include "AccessibilityBus.h"
 
@@ -15,9 +15,9 @@ namespace {
 
 // A filler labelled by a hidden label of the form, holding the form's push
 // buttons.
-class AnswerRowInterface : public QAccessibleInterface {
+class ButtonRowInterface : public QAccessibleInterface {
 public:
-    explicit AnswerRowInterface(QWidget& form)
+    explicit ButtonRowInterface(QWidget& form)
         : m_anchor(new QObject(&form))
         , m_form(&form)
         , m_caption(new QLabel(&form))
@@ -100,17 +100,17 @@ private:
     std::vector<QPointer<QPushButton>> m_buttons;
 };
 
-// The form: a window whose push buttons are in its answer row.
+// The form: a window whose push buttons are in its button row.
 class FormInterface : public QAccessibleWidget {
 public:
     explicit FormInterface(QWidget& form)
         : QAccessibleWidget(&form, QAccessible::Window)
-        , m_row(new AnswerRowInterface(form))
+        , m_row(new ButtonRowInterface(form))
     {
         QAccessible::registerAccessibleInterface(m_row);
     }
 
-    AnswerRowInterface& answerRow() const { return *m_row; }
+    ButtonRowInterface& buttonRow() const { return *m_row; }
 
     int childCount() const override { return static_cast<int>(children().size()); }
     QAccessibleInterface* child(int index) const override
@@ -138,14 +138,14 @@ private:
         return all;
     }
 
-    AnswerRowInterface* m_row;
+    ButtonRowInterface* m_row;
 };
 
-// A push button of the form's answer row: as Qt presents a push button,
+// A push button of the form's button row: as Qt presents a push button,
 // its parent being the row.
-class AnswerButtonInterface : public QAccessibleWidget {
+class RowButtonInterface : public QAccessibleWidget {
 public:
-    AnswerButtonInterface(QPushButton& button, AnswerRowInterface& row)
+    RowButtonInterface(QPushButton& button, ButtonRowInterface& row)
         : QAccessibleWidget(&button, QAccessible::Button)
         , m_row(&row)
     {
@@ -180,27 +180,27 @@ public:
 private:
     QPushButton& button() const { return *static_cast<QPushButton*>(widget()); }
 
-    AnswerRowInterface* m_row;
+    ButtonRowInterface* m_row;
 };
 
-// The answer row of control's form, or nothing before the form is
+// The button row of control's form, or nothing before the form is
 // presented as a window.
-AnswerRowInterface* answerRowOf(QWidget& control)
+ButtonRowInterface* buttonRowOf(QWidget& control)
 {
     auto* form = dynamic_cast<FormInterface*>(QAccessible::queryAccessibleInterface(control.window()));
-    return form ? &form->answerRow() : nullptr;
+    return form ? &form->buttonRow() : nullptr;
 }
 
-// The answer row that holds control, or nothing for another control.
-AnswerRowInterface* rowHolding(QWidget& control)
+// The button row that holds control, or nothing for another control.
+ButtonRowInterface* rowHolding(QWidget& control)
 {
-    AnswerRowInterface* row = answerRowOf(control);
+    ButtonRowInterface* row = buttonRowOf(control);
     return row && row->holds(&control) ? row : nullptr;
 }
 
 } // namespace
 
-namespace AnswerRow {
+namespace ButtonRow {
 
 void presentForm(QWidget& form)
 {
@@ -210,16 +210,16 @@ void presentForm(QWidget& form)
 
 void add(QPushButton& button)
 {
-    AnswerRowInterface* row = answerRowOf(button);
+    ButtonRowInterface* row = buttonRowOf(button);
     if (!row)
         return;
     row->add(button);
-    QAccessible::registerAccessibleInterface(new AnswerButtonInterface(button, *row));
+    QAccessible::registerAccessibleInterface(new RowButtonInterface(button, *row));
 }
 
 void describe(QWidget& control, const QString& text)
 {
-    if (AnswerRowInterface* row = rowHolding(control))
+    if (ButtonRowInterface* row = rowHolding(control))
         row->setCaption(text);
 }
 
@@ -229,4 +229,4 @@ void rebuildLineOf(QWidget& control)
         AccessibilityBus::rebuildBrailleLine(control);
 }
 
-} // namespace AnswerRow
+} // namespace ButtonRow

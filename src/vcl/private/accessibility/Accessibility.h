@@ -1,15 +1,15 @@
 #pragma once
 
 // What assistive technology is told of the layer's controls, through this
-// one interface (the form's answer row and the bus events it sends are its
-// own parts, AnswerRow.h and AccessibilityBus.h); a control tells it what
+// one interface (the form's captioned button row and the bus events it sends
+// are its own parts, ButtonRow.h and AccessibilityBus.h); a control tells it what
 // changed and knows nothing of another's.
 //
 // - A form is a window named by its caption. A notebook, which shows no
 //   tabs, is a mere container that a screen reader passes over. A page is a
-//   pane named by the label that asks its question (named, not labelled by
-//   it: Orca 48 keeps a labelled-by text for a while, and would say an
-//   earlier question with the new one)
+//   pane named by the label that heads it (named, not labelled by it:
+//   Orca 48 keeps a labelled-by text for a while, and would say an
+//   earlier heading with the new one)
 //   and described by what the form tells of it.
 // - While no control of the window has the keyboard focus, the page on
 //   display holds the accessible focus. Qt reports a page that comes on
@@ -40,21 +40,21 @@ namespace Accessibility {
 // The form is a window to assistive technology.
 void presentAsWindow(QWidget& form);
 
-// The push button is one of its form's answers: to assistive technology it
-// sits in the form's answer row, a filler that Orca's braille shows, left of
-// the focused button, labelled by what the buttons are described by (the
-// question they answer), and that Orca does not speak.
-void presentAsAnswer(QPushButton& button);
+// The push button is one of its form's row of buttons: to assistive
+// technology it sits in the form's captioned button row, a filler that Orca's
+// braille shows, left of the focused button, labelled by what the buttons
+// are described by, and that Orca does not speak.
+void presentInButtonRow(QPushButton& button);
 
 // How a changed description reaches a screen reader while its control has
 // the focus. A description that changes by itself (a button's, when the
-// question moves on and the focus stays on the button) is told at once. One
+// form moves on and the focus stays on the button) is told at once. One
 // that changes with the control's own content or state (an entry field's
-// content, a radio item that unlocks a bonus as it is selected) is read with
+// content, a radio item whose description tells what selecting it sets) is read with
 // that change, which the reader presents anyway: telling it again would have
-// the reader say it twice. The choice is taken only with Qt before 6.5, where
-// the layer tells a change itself (Accessibility.cpp); later Qt tells every
-// change with its text, and Orca 48 says a state's new description once
+// the reader say it twice. The choice is taken only where the layer tells a
+// change itself (VORLANCE_BRIDGE_SENDS_NO_TEXT, cmake/PlatformQuirks.cmake);
+// elsewhere Qt tells every change with its text
 // (tests/process/orca_moments.py checks each text is said once on both).
 enum class Telling { AtOnce, WithItsChange };
 
@@ -67,7 +67,7 @@ void describe(QWidget& control, const QString& text, Telling telling = Telling::
 void textChanged(QWidget& control);
 
 // Control is named by the label's text (a nameless radio group or entry
-// field by its question); the label calls it again as its text changes. A
+// field by the label that asks for it); the label calls it again as its text changes. A
 // radio group's name goes on with what its items are described by (the
 // state an item sets), for braille.
 void nameAfter(QWidget& control, const QLabel& label);

@@ -14,10 +14,10 @@ const QString BridgeConnection = QStringLiteral("a11y");
 const QString ObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
 
 #if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
-// The caret offset the synthesized caret move tells. Orca 48 passes over a
-// caret move to the offset it saved last for the object, which for a control
-// without text is 0 once it has the focus and -1 after a caret move: 1 is
-// neither.
+// The caret offset the synthesized caret move tells. The screen reader
+// passes over a caret move to the offset it saved last for the object, which
+// for a control without text is 0 once it has the focus and -1 after a caret
+// move: 1 is neither.
 constexpr int RebuildCaretOffset = 1;
 #endif
 
@@ -74,15 +74,21 @@ void sendPropertyChange(QAccessibleInterface& accessible, const char* property, 
 }
 #endif
 
-void rebuildBrailleLine(QWidget& control)
+void rebuildBrailleLine([[maybe_unused]] QWidget& control)
 {
+#if VORLANCE_SELECTION_REBUILDS_BRAILLE || VORLANCE_LINE_REBUILT_BY_CARET_MOVE
     if (!QAccessible::isActive() || !control.hasFocus() || !control.isActiveWindow())
         return;
-    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control))
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
+    if (!accessible)
+        return;
+#if VORLANCE_SELECTION_REBUILDS_BRAILLE
+    sendObjectEvent(*accessible, "TextSelectionChanged", QString(), 0);
+#endif
 #if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
-        sendObjectEvent(*accessible, "TextCaretMoved", QString(), 0, RebuildCaretOffset);
-#else
-        sendObjectEvent(*accessible, "TextSelectionChanged", QString(), 0);
+    // Synthesized: the control has no caret.
+    sendObjectEvent(*accessible, "TextCaretMoved", QString(), 0, RebuildCaretOffset);
+#endif
 #endif
 }
 
