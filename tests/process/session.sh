@@ -152,12 +152,17 @@ startSessionBus() {
 # with its bridge to that bus on.
 startAccessibleProgram() {
     startX
+    startAccessibilityBus
+    startWindowManager
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 startProgram
+}
+
+# The accessibility bus (AT-SPI) in the test's session bus.
+startAccessibilityBus() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/a11y-bus.log" 2>&1 &
     PIDS+=($!)
     waitFor 10 sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress' ||
         fail "no accessibility bus"
-    startWindowManager
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 startProgram
 }
 
 # Starts the program and sets WINDOW to its main window once the window

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-# Watches the X server for the top-level window of the given title, from
+# Watches the X server for the top-level window of the given title (the first
+# such window to be viewable), from
 # its creation, before it is mapped, and prints the client area's place on the root
 # ("X,Y") each time it changes while the window is viewable. The first line
 # is "unmapped" when the window was found before it was mapped. Says
@@ -64,6 +65,11 @@ def event_window(event):
     return kind, (longs[4] if kind == PROPERTY_NOTIFY else longs[5])
 
 
+def viewable(display, window, attributes):
+    return xlib.XGetWindowAttributes(display, window, ctypes.byref(attributes)) \
+        and attributes.map_state == IS_VIEWABLE
+
+
 def main():
     title = sys.argv[1]
     display = xlib.XOpenDisplay(None)
@@ -76,6 +82,7 @@ def main():
     print("watching", file=sys.stderr, flush=True)
     event = ctypes.create_string_buffer(192)
     candidates, mapped, window = set(), set(), None
+    titled, early = set(), set()  # named title; of those, named before their map
     attributes, last = Attributes(), None
     x, y, child = ctypes.c_int(), ctypes.c_int(), Window()
     while True:
@@ -87,13 +94,18 @@ def main():
                 xlib.XSelectInput(display, which, STRUCTURE_NOTIFY_MASK | PROPERTY_CHANGE_MASK)
             elif kind == MAP_NOTIFY:
                 mapped.add(which)
-            if window is None and which in candidates and named(display, which, title):
-                window = which
+            if which in candidates and which not in titled and named(display, which, title):
+                titled.add(which)
                 # Named before its map was reported: seen while unmapped.
-                if window not in mapped:
-                    print("unmapped", flush=True)
-        if window is not None and xlib.XGetWindowAttributes(display, window, ctypes.byref(attributes)) \
-                and attributes.map_state == IS_VIEWABLE \
+                if which not in mapped:
+                    early.add(which)
+        # The first of them to be viewable: Qt names its client leader,
+        # never mapped, after the program, as a box may be captioned.
+        if window is None:
+            window = next((w for w in titled if viewable(display, w, attributes)), None)
+            if window in early:
+                print("unmapped", flush=True)
+        if window is not None and viewable(display, window, attributes) \
                 and xlib.XTranslateCoordinates(display, window, root, 0, 0, ctypes.byref(x), ctypes.byref(y),
                                                ctypes.byref(child)):
             place = f"{x.value},{y.value}"

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The application's fault box, brought up in the running program by a
+# handler that throws (VORLANCE_TEST_FAULT), as a braille user and a sighted
+# one meet it under openbox:
+# - its text is where Orca's braille shows it with the focused OK button:
+#   what labels the button's filler (Orca 43, one pan left of OK), and,
+#   with Qt 6.5 and later, the button's description (Orca 48, right of OK);
+# - it came up centred on the screen by its frame and never moved.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${IN_TEST_SESSION:-}" ]; then
+    IN_TEST_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+here=$(dirname "$0")
+. "$here/session.sh"
+
+fault="A handler of the test broke"
+caption=vorlance # the program's title, from its executable's name
+startX
+startAccessibilityBus
+startWindowManager openbox
+TITLE=$caption watchPlaces
+VORLANCE_TEST_FAULT=$fault QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 startProgram
+
+found=$(/usr/bin/python3 "$here/atspi_error_box.py" vorlance "$caption" 2>&1) || fail "$found"
+has() {
+    grep -qxF -- "$1" <<<"$found"
+}
+has "label: $fault" || fail "the OK button's filler is not labelled by the fault's text:
+$found"
+qt=$(sed -n 's/^toolkit: //p' <<<"$found")
+if [ "$(printf '%s\n' 6.5 "$qt" | sort -V | head -n1)" = 6.5 ]; then
+    has "description: $fault" || fail "with Qt $qt the OK button is not described by the fault's text:
+$found"
+else
+    has "description: " || fail "with Qt $qt the OK button has a description, which only Qt 6.5 and later are given:
+$found"
+fi
+
+WINDOW=$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^$caption\$" | head -n1)
+[ -n "$WINDOW" ] || fail "no window of the fault box"
+cameUpCentred "$(windowInfo Width)" "$(windowInfo Height)"
