@@ -4,7 +4,8 @@ bus: one line per object, "role | name | states", depth-first.
     atspi_tree.py APP                  the whole tree
     atspi_tree.py APP find ROLE NAME   where the showing object of that role
                                        (as pyatspi names it: PUSH_BUTTON) and
-                                       accessible name is on the screen:
+                                       name (or text, for a control without
+                                       a name) is on the screen:
                                        "X Y WIDTH HEIGHT"
 
 Imported, it gives the other scripts find_application, find and extents."""
@@ -48,16 +49,21 @@ def extents(node):
     return box.x, box.y, box.width, box.height
 
 
+def shown_name(node):
+    """The name a screen reader reads: the accessible name, or else the text
+    (a status panel has no name of its own)."""
+    if node.name or "Text" not in pyatspi.listInterfaces(node):
+        return node.name
+    iface = node.queryText()
+    return iface.getText(0, iface.characterCount)
+
+
 def walk(node, out):
     states = node.getState().getStates()
     names = sorted(pyatspi.stateToString(s) for s in states
                    if s in (pyatspi.STATE_FOCUSED, pyatspi.STATE_CHECKED, pyatspi.STATE_ENABLED,
                             pyatspi.STATE_SHOWING))
-    text = node.name
-    if not text and "Text" in pyatspi.listInterfaces(node):
-        iface = node.queryText()
-        text = iface.getText(0, iface.characterCount)
-    out.append(f"{node.getRoleName()} | {text} | {' '.join(names)}")
+    out.append(f"{node.getRoleName()} | {shown_name(node)} | {' '.join(names)}")
     for child in node:
         if child is not None:
             walk(child, out)
@@ -69,7 +75,11 @@ def main(args):
         sys.exit(f"no application named {args[0]} on the accessibility bus")
     if args[1:2] == ["find"]:
         role, name = getattr(pyatspi, "ROLE_" + args[2]), args[3]
-        found = find(app, lambda node: node.getRole() == role and node.name == name and showing(node))
+        # Every application of that name: with GTK's platform theme, GTK's
+        # own bridge can put a second one of the program's on the bus.
+        found = find(pyatspi.Registry.getDesktop(0), lambda node: node.getRole() == role
+                     and shown_name(node) == name and showing(node)
+                     and node.getApplication().name == args[0])
         if found is None:
             sys.exit(f"no showing {args[2]} named {name!r}")
         print(*extents(found))
