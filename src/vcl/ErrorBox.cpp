@@ -85,11 +85,12 @@ bool frameTold(QWidget& window)
 // then. The frame the window manager will put round it is asked for as the
 // box is made, and waited for a moment before the map: a form asks while it
 // is built, long before, but a box is shown at once, and openbox, which
-// answers at once, reckons the centre gravity from the client's corner, not
-// its centre, so that a box placed by its centre would come up 10 pixels
-// low there. Untold by then (KWin tells the frame only as it frames the
-// window), the box is placed by its centre, for the window manager to centre
-// the frame.
+// answers at once, shifts a window of centre gravity by half the difference
+// of its frame's bottom and top, not their sum, so that a box placed by its
+// centre would come up 10 pixels low there. Untold by then (KWin tells the
+// frame only as it frames the window; without a window manager nothing
+// answers), the box is placed by its centre, for the window manager to
+// centre the frame.
 class CentredMessageBox : public QMessageBox {
 public:
     CentredMessageBox(QWidget* owner, const QString& caption, const QString& text)
