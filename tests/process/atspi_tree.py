@@ -76,10 +76,14 @@ def main(args):
     if args[1:2] == ["find"]:
         role, name = getattr(pyatspi, "ROLE_" + args[2]), args[3]
         # Every application of that name: with GTK's platform theme, GTK's
-        # own bridge can put a second one of the program's on the bus.
-        found = find(pyatspi.Registry.getDesktop(0), lambda node: node.getRole() == role
-                     and shown_name(node) == name and showing(node)
-                     and node.getApplication().name == args[0])
+        # own bridge can put a second one of the program's on the bus. No
+        # other is looked into: a window manager on the bus (xfwm4, KWin)
+        # can be slow to answer for its own windows.
+        found = None
+        for each in pyatspi.Registry.getDesktop(0):
+            if found is None and each is not None and each.name == args[0]:
+                found = find(each, lambda node: node.getRole() == role and shown_name(node) == name
+                             and showing(node))
         if found is None:
             sys.exit(f"no showing {args[2]} named {name!r}")
         print(*extents(found))
