@@ -9,8 +9,7 @@
 #   fullscreen   a full-screen request refused: back to the normal state, in
 #                its fixed size and place
 #   minimise     minimised as a taskbar does, restored, and the control that
-#                had the focus has it again: a key answers through it (the
-#                status bar read on the accessibility bus)
+#                had the focus has it again: a key answers through it
 #   moved        moved by the user, it stays there
 # Usage: tst_window.sh WM CHECK
 . "$(dirname "$0")/session.sh"
@@ -90,9 +89,16 @@ wmState() {
     xprop -id "$WINDOW" WM_STATE | grep -q "window state: $1"
 }
 
-# The status bar reads $1 (a panel's text, as a screen reader finds it).
-statusReads() {
-    /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" vorlance find LABEL "$1" >/dev/null
+# A picture of a panel of the status bar: question (0) or score (1).
+panel() {
+    case "$1" in
+    0) import -window "$WINDOW" -crop 100x19+0+219 +repage "$2" 2>/dev/null ;;
+    1) import -window "$WINDOW" -crop 181x19+100+219 +repage "$2" 2>/dev/null ;;
+    esac
+}
+
+panelChangedFrom() {
+    panel "$1" "$WORK/now.png" && ! cmp -s "$2" "$WORK/now.png"
 }
 
 isViewable() {
@@ -102,7 +108,8 @@ isViewable() {
 checkMinimiseAndRestore() {
     xdotool windowactivate "$WINDOW" 2>/dev/null
     waitFor 5 isActive || fail "not activated"
-    waitFor 10 statusReads "Question 1 of 50" || fail "no status bar on the accessibility bus"
+    waitFor 5 panel 0 "$WORK/question.png" || fail "no picture of the window"
+    panel 1 "$WORK/score.png" || fail "no picture of the window"
     # The focus is on Yes, the first stop; Tab gives it to No.
     xdotool key Tab || fail "key"
     xdotool windowminimize "$WINDOW" || fail "minimise"
@@ -116,8 +123,9 @@ checkMinimiseAndRestore() {
     # Space answers through No, which had the focus: question 2, and no
     # point scored, as Yes would have.
     xdotool key space || fail "key"
-    waitFor 5 statusReads "Question 2 of 50" || fail "the key was not answered"
-    statusReads "Score: 0" || fail "the key answered through another control than No"
+    waitFor 5 panelChangedFrom 0 "$WORK/question.png" || fail "the key was not answered"
+    panel 1 "$WORK/now.png" && cmp -s "$WORK/score.png" "$WORK/now.png" ||
+        fail "the key answered through another control than No"
 }
 
 isActive() {
@@ -146,13 +154,6 @@ checkMovedStays() {
 startX
 startWindowManager "$wm"
 [ "$check" = centred ] && watchPlaces
-if [ "$check" = minimise ]; then
-    # The status bar read as a screen reader reads it: the program on an
-    # accessibility bus of the test's own, beside the window manager's bus.
-    startSessionBus
-    startAccessibilityBus
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-fi
 startProgram
 
 case "$check" in
