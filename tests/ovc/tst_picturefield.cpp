@@ -592,7 +592,7 @@ static void runExitStep(FieldWindow& w, BoxAnswerer& answerer, const QString& st
     else if (step == "settle") {
         for (int turn = 0; turn < 20 && !answerer.noFurtherBox(); ++turn) {
         }
-        QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 1000);
+        QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 1000));
     } else if (step.size() == 1)
         QTest::keyClick(w.field, step.front().toLatin1());
     else
