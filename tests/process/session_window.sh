@@ -70,9 +70,10 @@ centring() {
 
 # Starts watching the program's window from before it is mapped: every place
 # its client area takes while viewable goes to $WORK/places, one a line (see
-# window_places.py). Call before startProgram.
+# window_places.py; a further argument, --viewable, goes to it). Call before
+# startProgram.
 watchPlaces() {
-    python3 "$(dirname "${BASH_SOURCE[0]}")/window_places.py" "$TITLE" >"$WORK/places" 2>"$WORK/places.log" &
+    python3 "$(dirname "${BASH_SOURCE[0]}")/window_places.py" "$TITLE" "$@" >"$WORK/places" 2>"$WORK/places.log" &
     PLACES_PID=$!
     PIDS+=($PLACES_PID)
     waitFor 10 grep -q watching "$WORK/places.log" || fail "the watch did not start: $(cat "$WORK/places.log")"

@@ -17,7 +17,7 @@ caption=vorlance # the program's title, from its executable's name
 startX
 startAccessibilityBus
 startWindowManager openbox
-TITLE=$caption watchPlaces
+TITLE=$caption watchPlaces --viewable # Qt's never-mapped client leader bears the caption too
 VORLANCE_TEST_FAULT=$fault QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 startProgram
 
 found=$(/usr/bin/python3 "$here/atspi_error_box.py" vorlance "$caption" 2>&1) || fail "$found"

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 # Watches the X server for the top-level window of the given title (the first
-# such window to be viewable), from
+# so named, or with --viewable the first such window on screen), from
 # its creation, before it is mapped, and prints the client area's place on the root
 # ("X,Y") each time it changes while the window is viewable. The first line
 # is "unmapped" when the window was found before it was mapped. Says
 # "watching" on stderr once it hears of every new window. Polls every 2 ms,
 # through Xlib, until killed.
-# Usage: window_places.py TITLE
+# Usage: window_places.py TITLE [--viewable]
 import ctypes
 import ctypes.util
 import sys
@@ -72,6 +72,7 @@ def viewable(display, window, attributes):
 
 def main():
     title = sys.argv[1]
+    viewable_only = sys.argv[2:3] == ["--viewable"]
     display = xlib.XOpenDisplay(None)
     if not display:
         sys.exit("no display")
@@ -82,7 +83,7 @@ def main():
     print("watching", file=sys.stderr, flush=True)
     event = ctypes.create_string_buffer(192)
     candidates, mapped, window = set(), set(), None
-    titled, early = set(), set()  # named title; of those, named before their map
+    titled, early, order = set(), set(), []  # named title; named before their map; in the order named
     attributes, last = Attributes(), None
     x, y, child = ctypes.c_int(), ctypes.c_int(), Window()
     while True:
@@ -96,13 +97,19 @@ def main():
                 mapped.add(which)
             if which in candidates and which not in titled and named(display, which, title):
                 titled.add(which)
+                order.append(which)
                 # Named before its map was reported: seen while unmapped.
                 if which not in mapped:
                     early.add(which)
-        # The first of them to be viewable: Qt names its client leader,
+        # The first of them named (the program's window: mutter 48's frame
+        # of it, drawn by another client, bears its title too), or with
+        # --viewable the first of them on screen: Qt names its client leader,
         # never mapped, after the program, as a box may be captioned.
         if window is None:
-            window = next((w for w in titled if viewable(display, w, attributes)), None)
+            if viewable_only:
+                window = next((w for w in order if viewable(display, w, attributes)), None)
+            elif order:
+                window = order[0]
             if window in early:
                 print("unmapped", flush=True)
         if window is not None and viewable(display, window, attributes) \
