@@ -1,22 +1,20 @@
 #include "ovc/TOvcPictureField.h"
 
+#include "vcl/ErrorBox.h"
+
 #include "PlatformQuirks.h"
-#include "private/ErrorBoxCaption.h"
 #include "private/FieldCaret.h"
 #include "private/PictureMask.h"
 #include "private/PressEater.h"
-#include "private/ScreenCentring.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
-#include <QScopedValueRollback>
+#include <QTimer>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -54,7 +52,7 @@ TOvcPictureField::TOvcPictureField(QWidget* parent)
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     m_caret = new FieldCaret(*this);
-    connect(this, &QLineEdit::textChanged, this, [this] { m_exitApproved = false; describe(); });
+    connect(this, &QLineEdit::textChanged, this, [this] { dropApproval(); describe(); });
     setInsertMode(false);
 }
 
@@ -265,11 +263,11 @@ void TOvcPictureField::focusInEvent(QFocusEvent* event)
     // Coming back from another window, a popup or a refused exit is not a new
     // visit: what Restore goes back to stays as it was.
     const Qt::FocusReason reason = event->reason();
-    const bool returning = m_retakingFocus || reason == Qt::ActiveWindowFocusReason
+    const bool returning = m_exitState == ExitState::Refused || reason == Qt::ActiveWindowFocusReason
         || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
     if (!returning)
         m_restoreText = text();
-    m_exitApproved = false;
+    dropApproval();
     QLineEdit::focusInEvent(event); // Tab and Shift+Tab select the content there
     m_caret->restart();
 }
@@ -278,12 +276,7 @@ void TOvcPictureField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     m_caret->stop();
-    if (!leavesForAnotherControl(*event))
-        return;
-    // The form has already checked this move through ValidateExit.
-    if (std::exchange(m_exitApproved, false))
-        return;
-    if (!acceptExit() && event->reason() == Qt::MouseFocusReason)
+    if (leavesForAnotherControl(*event) && !attemptExit(false) && event->reason() == Qt::MouseFocusReason)
         new PressEater(*window());
 }
 
@@ -304,8 +297,19 @@ bool TOvcPictureField::leavesForAnotherControl(const QFocusEvent& event) const
 
 bool TOvcPictureField::ValidateExit()
 {
-    m_exitApproved = acceptExit();
-    return m_exitApproved;
+    return attemptExit(true);
+}
+
+void TOvcPictureField::go(ExitState next)
+{
+    m_exitState = next;
+}
+
+// Edited, or entered again, the field holds what the form has not checked.
+void TOvcPictureField::dropApproval()
+{
+    if (m_exitState == ExitState::Approved)
+        go(ExitState::Open);
 }
 
 TOvcPictureField::ExitCheck TOvcPictureField::checkContent() const
@@ -320,8 +324,15 @@ TOvcPictureField::ExitCheck TOvcPictureField::checkContent() const
     return ExitCheck::Passed;
 }
 
-bool TOvcPictureField::acceptExit()
+// Every attempt to leave comes here: the form asking before it moves the
+// focus, or the focus moving to another control. A move the form has just
+// approved passes without a second check.
+bool TOvcPictureField::attemptExit(bool askedByForm)
 {
+    if (!askedByForm && m_exitState == ExitState::Approved) {
+        go(ExitState::Open);
+        return true;
+    }
     const ExitCheck result = checkContent();
     if (result != ExitCheck::Passed) {
         refuseExit(result);
@@ -331,6 +342,8 @@ bool TOvcPictureField::acceptExit()
     const QString passed = QString::number(AsInteger());
     if (text() != passed)
         setText(passed);
+    if (askedByForm && m_exitState == ExitState::Open)
+        go(ExitState::Approved);
     return true;
 }
 
@@ -340,35 +353,28 @@ bool TOvcPictureField::acceptExit()
 // refusals before it is closed add no second box.
 void TOvcPictureField::refuseExit(ExitCheck result)
 {
+    const bool reporting = m_exitState == ExitState::Refused;
+    go(ExitState::Refused);
     takeFocusBack();
-    if (m_reportPending)
+    if (reporting)
         return;
-    m_reportPending = true;
     QTimer::singleShot(0, this, [this, result] {
         reportInvalid(result);
-        m_reportPending = false;
+        go(ExitState::Open);
     });
 }
 
 void TOvcPictureField::takeFocusBack()
 {
-    if (hasFocus())
-        return;
-    const QScopedValueRollback retaking(m_retakingFocus, true);
-    setFocus(Qt::OtherFocusReason);
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TOvcPictureField::reportInvalid(ExitCheck result)
 {
     const char* text = result == ExitCheck::OutOfRange ? "Value is not within required range"
                                                        : "Value is not valid for this field type";
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromLatin1(text), QMessageBox::Ok,
-        window());
-    ErrorBoxCaption::addTo(box);
-    // Centred on the screen rather than over the window, which Qt would do
-    // for a box with a parent.
-    ScreenCentring centring(box);
-    box.exec();
+    showErrorBox(window(), QStringLiteral("Error"), QString::fromLatin1(text));
     if (!isEnabled() || !isVisible())
         return;
     window()->activateWindow();

@@ -127,6 +127,8 @@ private slots:
     void contextMenuTakesTheDesktopsFont();
     void exitCheck_data();
     void exitCheck();
+    void exitOrders_data();
+    void exitOrders();
     void refusedExitByEveryWay_data();
     void refusedExitByEveryWay();
     void eachAttemptGivesOneBox();
@@ -564,6 +566,81 @@ void tst_PictureField::exitCheck()
         QTRY_VERIFY(w.field->hasFocus());
         QCOMPARE(w.form.focusWidget(), w.field);
     }
+    QCOMPARE(w.field->text(), shown);
+    QCOMPARE(w.clicks, 0);
+}
+
+// The steps of an exit order: a digit (or "-") typed over what is
+// selected, "erase" (Backspace), "tab" (the Tab key), "ask" (the form asking
+// through ValidateExit), "move" (the form or the code moving the focus to the
+// button), "click" (on the button), "back" (Shift+Tab into the field) and
+// "settle" (the event loop run until every box that comes is answered).
+static void runExitStep(FieldWindow& w, BoxAnswerer& answerer, const QString& step)
+{
+    if (step == "erase")
+        QTest::keyClick(w.field, Qt::Key_Backspace);
+    else if (step == "tab")
+        QTest::keyClick(w.field, Qt::Key_Tab);
+    else if (step == "ask")
+        w.field->ValidateExit();
+    else if (step == "move")
+        w.button->setFocus(Qt::TabFocusReason);
+    else if (step == "click")
+        QTest::mouseClick(w.button, Qt::LeftButton);
+    else if (step == "back")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (step == "settle") {
+        for (int turn = 0; turn < 20 && !answerer.noFurtherBox(); ++turn) {
+        }
+        QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 1000));
+    } else if (step.size() == 1)
+        QTest::keyClick(w.field, step.front().toLatin1());
+    else
+        QFAIL(qPrintable("unknown step " + step));
+}
+
+void tst_PictureField::exitOrders_data()
+{
+    QTest::addColumn<QStringList>("steps"); // after Tab into the field, its content selected
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<QString>("focus"); // "field" or "button" at the end
+    QTest::addColumn<QString>("shown");
+
+    const auto order = [](const char* steps) { return QString::fromLatin1(steps).split(' '); };
+    QTest::newRow("asked and approved, the move passes") << order("4 ask move settle") << 0 << "button" << "4";
+    QTest::newRow("asked and refused, no move") << order("7 ask settle") << 1 << "field" << "7";
+    QTest::newRow("refused when asked, then on the move: one box") << order("7 ask move settle") << 1 << "field" << "7";
+    QTest::newRow("edited after approval, checked again")
+        << order("4 ask erase 7 move settle") << 1 << "field" << "7";
+    QTest::newRow("an approval serves one move")
+        << order("4 ask move back 9 tab settle") << 1 << "field" << "9";
+    QTest::newRow("two refusals before the box: one box") << order("7 tab tab settle") << 1 << "field" << "7";
+    QTest::newRow("refused by a click, then by Tab: one box") << order("7 click tab settle") << 1 << "field" << "7";
+    QTest::newRow("refused, answered, refused again: two boxes")
+        << order("7 tab settle tab settle") << 2 << "field" << "7";
+    QTest::newRow("refused, answered, corrected: leaves")
+        << order("7 tab settle erase 3 tab settle") << 1 << "button" << "3";
+    QTest::newRow("emptied, approved: shows zero") << order("erase ask move settle") << 0 << "button" << "0";
+}
+
+// Whatever order the attempts to leave come in, each refusal that is not
+// already being reported gives one box, and the focus ends where the last
+// check sends it.
+void tst_PictureField::exitOrders()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, boxes);
+    QFETCH(QString, focus);
+    QFETCH(QString, shown);
+    FieldWindow w;
+    QVERIFY(w.showActive());
+    QVERIFY(w.tabIn());
+
+    BoxAnswerer answerer;
+    for (const QString& step : steps)
+        runExitStep(w, answerer, step);
+    QCOMPARE(answerer.seen().size(), boxes);
+    QTRY_VERIFY((focus == "field" ? static_cast<QWidget*>(w.field) : w.button)->hasFocus());
     QCOMPARE(w.field->text(), shown);
     QCOMPARE(w.clicks, 0);
 }

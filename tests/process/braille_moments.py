@@ -30,7 +30,7 @@ import subprocess
 import sys
 import time
 
-from built_quirks import QUIRKS
+from built_quirks import required
 from program_end import end_walk
 
 SHOWN, DISPLAY_KEYS, LOG, ACCOUNT = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[5]
@@ -39,7 +39,7 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'")
 TWO_PART = {7, 14, 23, 29, 30, 50}
 EDIT_BOX, THREE_PART = 11, 46
 SHOWN_WITHIN = 2
-BUTTON = r"\b%s button" if QUIRKS.ORCA_VERSION >= 48 else r"\b%s push button"
+BUTTON = r"\b%s button" if required().ORCA_VERSION >= 48 else r"\b%s push button"
 
 
 def kind(number):

@@ -17,8 +17,9 @@ wm=${2:-openbox}
 clickCloseBox() {
     # Framed and centred by its frame, where it stays: the close box is
     # then where the frame extents say.
-    waitFor 5 isCentred || fail "the window did not settle: frame at $x, $y, expected $expectedX, $expectedY"
-    local place
+    waitFor 5 isCentred || fail "the window did not settle: $(centring)"
+    local place left right top bottom
+    read -r left right top bottom < <(frameExtents)
     place=$(clientPlace)
     local boxX=$((${place%,*} + 281 + right - top / 2)) boxY=$((${place#*,} - top / 2))
     waitFor 5 drawnAt "$boxX" "$boxY" $((top / 2)) || fail "no close box drawn at $boxX, $boxY"

@@ -8,7 +8,13 @@
 # background, the greyed bonus text included, and the disabled bonus label
 # shows no box: it is painted in its panel's colour, although both schemes
 # give disabled controls a window colour of their own.
+# Where to look is found on the accessibility bus where the parts have a
+# name of their own (the Yes button, the status panel), in a session bus of
+# the test's own.
 # Usage: tst_dark_scheme.sh gnome | kde
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${IN_TEST_SESSION:-}" ]; then
+    IN_TEST_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 . "$(dirname "$0")/session.sh"
 
 desktop=${1:?gnome or kde}
@@ -18,7 +24,7 @@ FACE="1 1 6 6"                 # the form, above the notebook
 QUESTION="24 24 161 49"        # Label2, the question of a two-part question
 BONUS_BELOW_TEXT="24 136 161 17" # Label3 below its two lines of text
 BONUS="24 104 161 49"          # Label3, the greyed bonus question
-STATUS="0 219 100 19"          # the status bar's question panel
+STATUS=                        # the status bar's question panel, from the accessibility bus
 
 useScheme() {
     mkdir -p "$WORK/home/.config"
@@ -85,7 +91,7 @@ statusMovedOn() {
 # its change of the status bar.
 goToQuestion7() {
     local i before
-    xdotool mousemove --window "$WINDOW" 53 196 || fail "mouse"
+    pointAt PUSH_BUTTON Yes
     for i in 1 2 3 4 5 6; do
         before=$(statusSignature)
         xdotool click 1 || fail "click"
@@ -115,8 +121,11 @@ rightShot() {
 }
 
 startX
+startAccessibilityBus
 useScheme
-startProgram
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 startProgram
+waitFor 10 controlArea LABEL "Question 1 of 50" || fail "no status panel on the accessibility bus"
+STATUS=$(controlArea LABEL "Question 1 of 50")
 waitFor 10 painted || fail "the window was not painted"
 goToQuestion7
 waitFor 5 rightShot || fail "$(wrongWithShot)"

@@ -23,11 +23,12 @@ startMinimised() {
     waitFor 5 sh -c "xprop -id $WINDOW WM_STATE | grep -q 'window state: Normal'" || fail "not restored"
     waitFor 5 hasSize 281x238 || fail "restored size $(windowInfo Width)x$(windowInfo Height)"
     # openbox animates the restore; the window is in its place when that ends.
-    waitFor 5 isCentred || fail "not centred: frame at $x, $y, expected $expectedX, $expectedY"
+    waitFor 5 isCentred || fail "not centred: $(centring)"
 }
 
 coversScreen() {
-    frameExtents || return 1
+    local left right top bottom
+    read -r left right top bottom < <(frameExtents) && [ -n "$bottom" ] || return 1
     [ "$(windowInfo Width)" -eq $((1024 - left - right)) ] && [ "$(windowInfo Height)" -eq $((768 - top - bottom)) ]
 }
 
@@ -40,8 +41,7 @@ startMaximised() {
     wmctrl -i -r "$WINDOW" -b remove,maximized_vert,maximized_horz || fail "wmctrl"
     waitFor 5 hasSize 281x238 || fail "restored size $(windowInfo Width)x$(windowInfo Height)"
     xprop -id "$WINDOW" WM_NORMAL_HINTS | grep -q "maximum size: 281 by 238" || fail "no longer fixed in size"
-    waitFor 5 restoredCentred || fail "restored, not centred: frame at $x, $y, expected $expectedX, $expectedY" \
-        "(frame $left, $right, $top, $bottom)"
+    waitFor 5 restoredCentred || fail "restored, not centred: $(centring)"
 }
 
 # openbox at times keeps a resize handle below the window it restores,
@@ -50,9 +50,10 @@ startMaximised() {
 # without the handle, which is as wide as the bottom edge is past the sides.
 restoredCentred() {
     isCentred && return 0
+    local left right top bottom
+    read -r left right top bottom < <(frameExtents) && [ -n "$bottom" ] || return 1
     local handle=$((bottom - left))
-    [ "$handle" -gt 0 ] && [ $((x - expectedX)) -ge -1 ] && [ $((x - expectedX)) -le 1 ] &&
-        [ $((y - expectedY - handle / 2)) -ge -1 ] && [ $((y - expectedY - handle / 2)) -le 1 ]
+    [ "$handle" -gt 0 ] && isCentred 281 238 $((handle / 2))
 }
 
 startX

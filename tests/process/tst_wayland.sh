@@ -36,6 +36,7 @@ startWeston() {
     WESTON_PID=$!
     PIDS+=($WESTON_PID)
     waitFor 20 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start: $(cat "$WORK/weston.log")"
+    listensAt "$XDG_RUNTIME_DIR/$socket" "$WESTON_PID" || fail "$socket is not the weston this test started"
     export WAYLAND_DISPLAY=$socket
 }
 

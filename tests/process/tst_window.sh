@@ -45,7 +45,9 @@ checkHints() {
 checkCentred() {
     cameUpCentred
     if [ "$wm" != none ]; then
-        [ "$top" -gt 0 ] || fail "$wm gave no frame"
+        local left right top bottom
+        read -r left right top bottom < <(frameExtents)
+        [ "${top:-0}" -gt 0 ] || fail "$wm gave no frame"
     fi
 }
 
@@ -72,7 +74,7 @@ inNormalState() {
 }
 
 checkFullscreenRefused() {
-    waitFor 5 isCentred || fail "not centred: frame at $x, $y, expected $expectedX, $expectedY"
+    waitFor 5 isCentred || fail "not centred: $(centring)"
     place=$(clientPlace)
     wmctrl -i -r "$WINDOW" -b add,fullscreen || fail "wmctrl"
     # The window manager handles its requests in order: once the second has
@@ -136,7 +138,7 @@ movedFrom() {
 
 # Moved away and activated again, the window is not put back in the centre.
 checkMovedStays() {
-    waitFor 5 isCentred || fail "not centred: frame at $x, $y, expected $expectedX, $expectedY"
+    waitFor 5 isCentred || fail "not centred: $(centring)"
     local centred moved
     centred=$(clientPlace)
     xdotool windowmove "$WINDOW" 40 50 || fail "move"

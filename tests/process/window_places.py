@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-# Watches the X server for the top-level window of the given title, from
+# Watches the X server for the top-level window of the given title (the first
+# so named, or with --viewable the first such window on screen), from
 # its creation, before it is mapped, and prints the client area's place on the root
 # ("X,Y") each time it changes while the window is viewable. The first line
 # is "unmapped" when the window was found before it was mapped. Says
 # "watching" on stderr once it hears of every new window. Polls every 2 ms,
 # through Xlib, until killed.
-# Usage: window_places.py TITLE
+# Usage: window_places.py TITLE [--viewable]
 import ctypes
 import ctypes.util
 import sys
@@ -64,8 +65,14 @@ def event_window(event):
     return kind, (longs[4] if kind == PROPERTY_NOTIFY else longs[5])
 
 
+def viewable(display, window, attributes):
+    return xlib.XGetWindowAttributes(display, window, ctypes.byref(attributes)) \
+        and attributes.map_state == IS_VIEWABLE
+
+
 def main():
     title = sys.argv[1]
+    viewable_only = sys.argv[2:3] == ["--viewable"]
     display = xlib.XOpenDisplay(None)
     if not display:
         sys.exit("no display")
@@ -76,6 +83,7 @@ def main():
     print("watching", file=sys.stderr, flush=True)
     event = ctypes.create_string_buffer(192)
     candidates, mapped, window = set(), set(), None
+    titled, early, order = set(), set(), []  # named title; named before their map; in the order named
     attributes, last = Attributes(), None
     x, y, child = ctypes.c_int(), ctypes.c_int(), Window()
     while True:
@@ -87,13 +95,24 @@ def main():
                 xlib.XSelectInput(display, which, STRUCTURE_NOTIFY_MASK | PROPERTY_CHANGE_MASK)
             elif kind == MAP_NOTIFY:
                 mapped.add(which)
-            if window is None and which in candidates and named(display, which, title):
-                window = which
+            if which in candidates and which not in titled and named(display, which, title):
+                titled.add(which)
+                order.append(which)
                 # Named before its map was reported: seen while unmapped.
-                if window not in mapped:
-                    print("unmapped", flush=True)
-        if window is not None and xlib.XGetWindowAttributes(display, window, ctypes.byref(attributes)) \
-                and attributes.map_state == IS_VIEWABLE \
+                if which not in mapped:
+                    early.add(which)
+        # The first of them named (the program's window: mutter 48's frame
+        # of it, drawn by another client, bears its title too), or with
+        # --viewable the first of them on screen: Qt names its client leader,
+        # never mapped, after the program, as a box may be captioned.
+        if window is None:
+            if viewable_only:
+                window = next((w for w in order if viewable(display, w, attributes)), None)
+            elif order:
+                window = order[0]
+            if window in early:
+                print("unmapped", flush=True)
+        if window is not None and viewable(display, window, attributes) \
                 and xlib.XTranslateCoordinates(display, window, root, 0, 0, ctypes.byref(x), ctypes.byref(y),
                                                ctypes.byref(child)):
             place = f"{x.value},{y.value}"

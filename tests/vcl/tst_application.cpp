@@ -70,6 +70,8 @@ void TestApplication::faultInHandlerIsReportedAndTheProgramGoesOn()
     QCOMPARE(box.title, QStringLiteral("tst_application"));
     QCOMPARE(box.text, QStringLiteral("The handler broke"));
     QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QStringList { "OK" });
+    QVERIFY(box.centredOnScreen);
     QCOMPARE(clicks, 1);
 
     // The button and the program still work.

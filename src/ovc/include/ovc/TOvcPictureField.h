@@ -68,6 +68,13 @@ protected:
 
 private:
     enum class ExitCheck { Passed, OutOfRange, NotANumber };
+    // Where the exit check stands; go() is the one way from one state to
+    // another, and attemptExit the one way into the check.
+    enum class ExitState {
+        Open, // a move to another control is checked as it happens
+        Approved, // the form has checked the move it is about to make, which then passes unchecked
+        Refused, // a move was refused: the focus comes back, the error box is posted or up, a further refusal adds none
+    };
 
     static void refuseKey();
     void require(bool supported, const char* what) const;
@@ -86,7 +93,9 @@ private:
     bool inRange(int value) const;
     ExitCheck checkContent() const;
     bool leavesForAnotherControl(const QFocusEvent& event) const;
-    bool acceptExit();
+    void go(ExitState next);
+    void dropApproval();
+    bool attemptExit(bool askedByForm);
     void refuseExit(ExitCheck result);
     void reportInvalid(ExitCheck result);
     void takeFocusBack();
@@ -96,8 +105,6 @@ private:
 
     QString m_restoreText;        // the content when the field received the focus
     bool m_insertMode = false;    // overtype is the starting mode
-    bool m_exitApproved = false;  // ValidateExit passed; the focus-out that follows needs no second check
-    bool m_reportPending = false; // an error box is on its way or up
-    bool m_retakingFocus = false; // focus comes back after a refused exit, not a new visit
+    ExitState m_exitState = ExitState::Open;
     FieldCaret* m_caret = nullptr;
 };

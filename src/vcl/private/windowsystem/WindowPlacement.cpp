@@ -159,11 +159,15 @@ void WindowPlacement::restore()
 
 QRect WindowPlacement::centredBy(const QMargins& frame) const
 {
+    return centredOnScreen(m_screen, m_fixedSize.isValid() ? m_fixedSize : m_size, frame);
+}
+
+QRect centredOnScreen(const ScreenArea& screen, const QSize& client, const QMargins& frame)
+{
     // Reckoned in native pixels, where the frame is told and the test of
     // "centred" is made, then put in Qt's scaled coordinates.
-    const qreal ratio = m_screen.ratio;
-    const QRect& area = m_screen.geometry;
-    const QSize client = m_fixedSize.isValid() ? m_fixedSize : m_size;
+    const qreal ratio = screen.ratio;
+    const QRect& area = screen.geometry;
     const QSize outer = (client * ratio).grownBy(frame);
     const QSize native = area.size() * ratio;
     const int left = std::max(0, (native.width() - outer.width()) / 2) + frame.left();

@@ -52,6 +52,11 @@ struct ScreenArea {
     qreal ratio = 1;
 };
 
+// Where a client area of size client goes for its outer frame, frame (in
+// native pixels), to be centred on screen; a frame larger than the screen
+// keeps its top left corner on it. Any top-level window is centred so.
+QRect centredOnScreen(const ScreenArea& screen, const QSize& client, const QMargins& frame);
+
 class WindowPlacement {
 public:
     enum class State {
