@@ -33,6 +33,7 @@ endif()
 if(NOT orca_version MATCHES "^[0-9]+$")
     message(FATAL_ERROR "VORLANCE_ORCA_VERSION is \"${orca_version}\", not an Orca major version such as 43 or 48")
 endif()
+set(any_orca ON)
 if(orca_version LESS 48)
     set(orca_before_48 ON)
     set(orca_from_48 OFF)
@@ -121,14 +122,18 @@ then also says after the button. Orca 43 would say the text twice."
     TEST "process_braille on Orca 48 (the error's text not with OK); process_screen_reader on Orca 43 (the error said twice)")
 
 vorlance_quirk(BUTTON_ROW_CAPTION
-    FOR "Orca before 48 (Orca 43 of Debian 12): the screen reader, not Qt"
-    WHEN orca_before_48
+    FOR "Orca 43 (Debian 12) for its text, and Orca 48 (Debian 13) for its rebuilt line: the screen reader, not Qt"
+    WHEN any_orca
     WHY "Orca 43's braille line of a focused push button holds its label and name,
 not its description, and left of it the text that labels each container it
 is in; so a form's push buttons sit, to assistive technology, in a filler
 labelled by what they are described by, which a braille user pans left to
-read. Orca 48 shows the description itself, right of the button."
-    TEST "process_braille on Orca 43 (the form's text not left of the focused button)")
+read. Orca 48 shows the description itself, right of the button, and
+speaks no filler, so the row changes nothing it shows or says; but the row
+is what has the focused button's line rebuilt when its description changes
+(LINE_REBUILT_BY_CARET_MOVE), without which Orca 48 goes on showing the
+button with the question it had before. So it is on for both."
+    TEST "process_braille on Orca 43 (the form's text not left of the focused button); process_braille on Orca 48 (after Yes on a question that keeps the focus, the line that stands shows the question just answered)")
 
 vorlance_quirk(SELECTION_REBUILDS_BRAILLE
     FOR "Orca before 48 (Orca 43 of Debian 12): the screen reader, not Qt"

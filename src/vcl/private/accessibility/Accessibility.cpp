@@ -128,7 +128,7 @@ void presentAsWindow(QWidget& form)
 
 void presentInButtonRow([[maybe_unused]] QPushButton& button)
 {
-#if VORLANCE_BUTTON_ROW_CAPTION // where the reader shows no description (cmake/PlatformQuirks.cmake)
+#if VORLANCE_BUTTON_ROW_CAPTION // see cmake/PlatformQuirks.cmake for which readers need the row
     ButtonRow::add(button);
 #endif
 }

@@ -6,8 +6,9 @@
 // line of a focused button shows the labels of its containers, and not its
 // description, shows that text left of the button, where a braille user
 // pans to read it; no reader speaks a filler, so what is spoken stays as it
-// was. Used where the reader needs it (VORLANCE_BUTTON_ROW_CAPTION,
-// cmake/PlatformQuirks.cmake).
+// was. A new description of the focused button has its braille line
+// rebuilt through the row. Used where the reader needs either
+// (VORLANCE_BUTTON_ROW_CAPTION, cmake/PlatformQuirks.cmake).
 
 class QPushButton;
 class QString;
