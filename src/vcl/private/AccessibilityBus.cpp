@@ -9,6 +9,13 @@
 #include <QDBusVariant>
 #include <QWidget>
 
+#if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
+#include <QBasicTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QTimerEvent>
+#endif
+
 namespace {
 const QString BridgeConnection = QStringLiteral("a11y");
 const QString ObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
@@ -63,6 +70,84 @@ void sendObjectEvent(QAccessibleInterface& accessible, const char* event, const 
     signal << detail << detail1 << 0 << QVariant::fromValue(QDBusVariant(data)) << QVariant::fromValue(application);
     bus.send(signal);
 }
+
+#if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
+void sendRebuildCaretMove(QAccessibleInterface& accessible)
+{
+    sendObjectEvent(accessible, "TextCaretMoved", QString(), 0, RebuildCaretOffset);
+}
+
+// Quirk of Orca 48 (Orca 48.1 of Debian 13, with Qt 6.8): its generator keeps
+// each object's description for up to 2 s (a thread empties the cache every
+// 2 s, whatever happens), and no event tells it to drop it; so a line rebuilt
+// within 2 s of the control's last presentation can show the description it
+// had then. The line is therefore rebuilt once more when that cache has surely
+// been emptied: only if the control still has the focus, with the same name
+// and description, and no key was pressed on it since (a key decides how Orca
+// 48 reads a caret move: after an arrow key it would speak). Rebuilding ends
+// Orca's flash of the new description early; the line shows it too.
+class LateRebuild : public QObject {
+public:
+    static LateRebuild& instance()
+    {
+        static LateRebuild late;
+        return late;
+    }
+
+    void schedule(QWidget& control, const QAccessibleInterface& accessible)
+    {
+        if (m_control != &control) {
+            forget();
+            m_control = &control;
+            control.installEventFilter(this);
+        }
+        m_text = textOf(accessible);
+        m_timer.start(AfterCacheEmptied, this);
+    }
+
+private:
+    // Orca 48 empties its cache every 2000 ms; the rest is for its thread's
+    // wake-up on a busy machine.
+    static constexpr int AfterCacheEmptied = 2500;
+
+    static QStringList textOf(const QAccessibleInterface& accessible)
+    {
+        return { accessible.text(QAccessible::Name), accessible.text(QAccessible::Description) };
+    }
+
+    void forget()
+    {
+        m_timer.stop();
+        if (m_control)
+            m_control->removeEventFilter(this);
+        m_control = nullptr;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_control && event->type() == QEvent::KeyPress)
+            forget();
+        return false;
+    }
+
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() != m_timer.timerId())
+            return;
+        QPointer<QWidget> control = m_control;
+        forget();
+        if (!control || !control->hasFocus() || !control->isActiveWindow())
+            return;
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.data());
+            accessible && textOf(*accessible) == m_text)
+            sendRebuildCaretMove(*accessible);
+    }
+
+    QBasicTimer m_timer;
+    QPointer<QWidget> m_control;
+    QStringList m_text;
+};
+#endif
 }
 
 namespace AccessibilityBus {
@@ -78,11 +163,14 @@ void rebuildBrailleLine(QWidget& control)
 {
     if (!QAccessible::isActive() || !control.hasFocus() || !control.isActiveWindow())
         return;
-    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control))
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
+    if (!accessible)
+        return;
 #if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
-        sendObjectEvent(*accessible, "TextCaretMoved", QString(), 0, RebuildCaretOffset);
+    sendRebuildCaretMove(*accessible);
+    LateRebuild::instance().schedule(control, *accessible);
 #else
-        sendObjectEvent(*accessible, "TextSelectionChanged", QString(), 0);
+    sendObjectEvent(*accessible, "TextSelectionChanged", QString(), 0);
 #endif
 }
 
