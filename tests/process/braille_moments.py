@@ -188,7 +188,8 @@ class Walk:
         self.step(keys, question(first), fresh_first=False)
         shown_mark = len(shown())
         self.step(keys, question(second), fresh_first=False)
-        one_period = cleared() <= clearings + 1
+        period = ("no cache logged" if not clearings
+                  else "within one cache period" if cleared() <= clearings + 1 else "a cache emptying between")
         flashed = lambda: any(question(second) in v for v in shown()[shown_mark:])
         if not wait_until(flashed, SHOWN_WITHIN):
             self.failures.append(f"two quick answers (keys: {keys}): the display did not show question {second} "
@@ -204,7 +205,7 @@ class Walk:
             self.failures.append(f"two quick answers (keys: {keys}): the line that stands after the flash does "
                                  f"not name question {second} alone ({bad}): {read!r}")
         self.account.append(f"## two quick answers: questions {first} and {second}\nkeys: {keys} twice"
-                            f" ({'within one cache period' if one_period else 'a cache emptying between'})\n"
+                            f" ({period})\n"
                             + "".join(f"  {l}\n" for l in shown()[shown_mark:]) + f"  read: {read}\n")
 
     def read_line(self, seconds=10):
