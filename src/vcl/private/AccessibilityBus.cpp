@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
+#include <QApplication>
 #include <QBasicTimer>
 #include <QEvent>
 #include <QPointer>
@@ -82,26 +83,30 @@ void sendRebuildCaretMove(QAccessibleInterface& accessible)
 // 2 s, whatever happens), and no event tells it to drop it; so a line rebuilt
 // within 2 s of the control's last presentation can show the description it
 // had then. The line is therefore rebuilt once more when that cache has surely
-// been emptied: only if the control still has the focus, with the same name
-// and description, and no key was pressed on it since (a key decides how Orca
-// 48 reads a caret move: after an arrow key it would speak). Rebuilding ends
-// Orca's flash of the new description early; the line shows it too.
+// been emptied, if the control still has the focus and no key was pressed on
+// it since (a key decides how Orca 48 reads a caret move: after an arrow key
+// it would speak). Each change of the focused control's text asks for a
+// rebuild and so restarts the wait. Rebuilding ends Orca's flash of the new
+// description early; the line shows it too.
 class LateRebuild : public QObject {
 public:
+    using QObject::QObject;
+
     static LateRebuild& instance()
     {
-        static LateRebuild late;
-        return late;
+        static QPointer<LateRebuild> late;
+        if (!late)
+            late = new LateRebuild(qApp);
+        return *late;
     }
 
-    void schedule(QWidget& control, const QAccessibleInterface& accessible)
+    void schedule(QWidget& control)
     {
         if (m_control != &control) {
             forget();
             m_control = &control;
             control.installEventFilter(this);
         }
-        m_text = textOf(accessible);
         m_timer.start(AfterCacheEmptied, this);
     }
 
@@ -109,11 +114,6 @@ private:
     // Orca 48 empties its cache every 2000 ms; the rest is for its thread's
     // wake-up on a busy machine.
     static constexpr int AfterCacheEmptied = 2500;
-
-    static QStringList textOf(const QAccessibleInterface& accessible)
-    {
-        return { accessible.text(QAccessible::Name), accessible.text(QAccessible::Description) };
-    }
 
     void forget()
     {
@@ -138,14 +138,12 @@ private:
         forget();
         if (!control || !control->hasFocus() || !control->isActiveWindow())
             return;
-        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.data());
-            accessible && textOf(*accessible) == m_text)
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.data()))
             sendRebuildCaretMove(*accessible);
     }
 
     QBasicTimer m_timer;
     QPointer<QWidget> m_control;
-    QStringList m_text;
 };
 #endif
 }
@@ -168,7 +166,7 @@ void rebuildBrailleLine(QWidget& control)
         return;
 #if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
     sendRebuildCaretMove(*accessible);
-    LateRebuild::instance().schedule(control, *accessible);
+    LateRebuild::instance().schedule(control);
 #else
     sendObjectEvent(*accessible, "TextSelectionChanged", QString(), 0);
 #endif

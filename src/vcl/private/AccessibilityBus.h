@@ -38,7 +38,7 @@ void sendPropertyChange(QAccessibleInterface& accessible, const char* property, 
 //   no caret. Orca 48 keeps each object's generated description for up to 2 s
 //   (its generator's cache), so a line rebuilt within 2 s of the last one
 //   can show the description it had then: the layer rebuilds the line once
-//   more 2.5 s later, when the control and its text are still the same.
+//   more 2.5 s later, while the control keeps the focus.
 #define VORLANCE_LINE_REBUILT_BY_CARET_MOVE (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0))
 
 // The focused control's braille line is built anew, unspoken, where a
