@@ -155,9 +155,12 @@ focus the layer sends such a caret move, synthesized: the control has no
 caret. It tells offset 1, as Orca 48 passes over a move to the offset it
 saved last for the object (0 on focus, -1 after a caret move). Orca 48
 keeps each object's generated description for up to 2 s, so a line rebuilt
-within 2 s of the last one can show the description it had then. Orca 43
-does nothing with such a move (it has SELECTION_REBUILDS_BRAILLE)."
-    TEST "process_braille on Orca 48 (after Yes on a question that keeps the focus, the line that stands shows the question just answered)")
+within 2 s of the last one can show the description it had then; so the
+layer sends the move once more 2.5 s later, while the control keeps the
+focus and no key was pressed on it (which ends Orca's flash early, with the
+same text on the line). Orca 43 does nothing with such a move (it has
+SELECTION_REBUILDS_BRAILLE)."
+    TEST "process_braille on Orca 48 (after Yes on a question that keeps the focus, or two quick answers, the line that stands shows a question already answered)")
 
 vorlance_quirk(GROUP_NAME_ENDS_IN_SPACE
     FOR "Orca 48 and later (Orca 48.1 of Debian 13): the screen reader, not Qt"

@@ -171,6 +171,44 @@ class Walk:
                                  f"{line!r}")
         self.account.append(f"## answer: question {number}\nkeys: {keys}\n  line: {focus_line()}\n")
 
+    def quick_answers(self, keys, first, second):
+        """Answers twice on a Yes/No page, the second time as soon as Orca has
+        said question first, which the first answer brought: both answers
+        fall within one period of Orca 48's cache (it is emptied every 2 s;
+        the first answer follows an emptying at once), so the second line is
+        built while Orca still holds the button's description of the first.
+        From Orca's flash of question second on, no view may name another
+        question, and the line that stands after the flash, read by panning,
+        names question second alone."""
+        settle()
+        fresh()
+        cleared = lambda: sum(CACHE_CLEARED in l for l in log_lines())
+        clearings = cleared()
+        if clearings:
+            wait_until(lambda: cleared() > clearings, 5)
+        self.step(keys, question(first), fresh_first=False)
+        shown_mark = len(shown())
+        self.step(keys, question(second), fresh_first=False)
+        period = ("no cache logged" if not clearings
+                  else "within one cache period" if cleared() <= clearings + 1 else "a cache emptying between")
+        flashed = lambda: any(question(second) in v for v in shown()[shown_mark:])
+        if not wait_until(flashed, SHOWN_WITHIN):
+            self.failures.append(f"two quick answers (keys: {keys}): the display did not show question {second} "
+                                 f"within {SHOWN_WITHIN} s; it showed {shown()[shown_mark:]}")
+        flash = next((shown_mark + i for i, v in enumerate(shown()[shown_mark:]) if question(second) in v), None)
+        read = self.read_line()
+        after_flash = shown()[flash:] if flash is not None else []
+        wrong = [v for v in after_flash if {int(n) for n in QUESTION_NUMBER.findall(v)} - {second}]
+        if wrong:
+            self.failures.append(f"two quick answers (keys: {keys}): after the flash of question {second} the "
+                                 f"display showed another question: {wrong}")
+        if bad := other_questions(read, second):
+            self.failures.append(f"two quick answers (keys: {keys}): the line that stands after the flash does "
+                                 f"not name question {second} alone ({bad}): {read!r}")
+        self.account.append(f"## two quick answers: questions {first} and {second}\nkeys: {keys} twice"
+                            f" ({period})\n"
+                            + "".join(f"  {l}\n" for l in shown()[shown_mark:]) + f"  read: {read}\n")
+
     def read_line(self, seconds=10):
         """The line Orca shows, once no flash is over it (Orca shows the
         line with the cursor on the focused object; a flash has no cursor),
@@ -224,9 +262,10 @@ class Walk:
         wait_until(lambda: len(shown()) > shown_mark, 5)
         return True
 
-    def step(self, keys, heard, seconds=15):
+    def step(self, keys, heard, seconds=15, fresh_first=True):
         """Presses keys and waits until Orca has spoken heard."""
-        fresh()
+        if fresh_first:
+            fresh()
         mark = len(spoken())
         press(keys)
         deadline = time.monotonic() + seconds
@@ -347,9 +386,15 @@ def play(w):
     w.step("space", question(12))
     w.step("Tab", "Yes")
     n = 12
+    quick = False
     while n < 50:
         nxt = n + 1
-        if kind(n) == "Default" and kind(nxt) == "Default":
+        if not quick and n > 14 and all(kind(k) == "Default" for k in (n, nxt, nxt + 1)):
+            # A reader who knows the answers answers faster than Orca 48
+            # empties its cache.
+            w.quick_answers("space", nxt, nxt + 1)
+            quick, nxt = True, nxt + 1
+        elif kind(n) == "Default" and kind(nxt) == "Default":
             w.answer("space", nxt)
         elif kind(n) == "Default":
             w.step("space", question(nxt))

@@ -9,6 +9,14 @@
 #include <QDBusVariant>
 #include <QWidget>
 
+#if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
+#include <QApplication>
+#include <QBasicTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QTimerEvent>
+#endif
+
 namespace {
 const QString BridgeConnection = QStringLiteral("a11y");
 const QString ObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
@@ -63,6 +71,86 @@ void sendObjectEvent(QAccessibleInterface& accessible, const char* event, const 
     signal << detail << detail1 << 0 << QVariant::fromValue(QDBusVariant(data)) << QVariant::fromValue(application);
     bus.send(signal);
 }
+
+#if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
+void sendRebuildCaretMove(QAccessibleInterface& accessible)
+{
+    sendObjectEvent(accessible, "TextCaretMoved", QString(), 0, RebuildCaretOffset);
+}
+
+// For the screen reader that LINE_REBUILT_BY_CARET_MOVE is for
+// (cmake/PlatformQuirks.cmake): its generator keeps
+// each object's description for up to 2 s (a thread empties the cache every
+// 2 s, whatever happens), and no event tells it to drop it; so a line rebuilt
+// within 2 s of the control's last presentation can show the description it
+// had then. The line is therefore rebuilt once more when that cache has surely
+// been emptied, if the control still has the focus and no key was pressed on
+// it since (a key decides how Orca 48 reads a caret move: after an arrow key
+// it would speak). Each change of the focused control's text asks for a
+// rebuild and so restarts the wait. Rebuilding ends Orca's flash of the new
+// description early; the line shows it too.
+class LateRebuild : public QObject {
+public:
+    explicit LateRebuild(QCoreApplication* application) : QObject(application)
+    {
+        // No rebuild is left waiting while the program ends.
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { forget(); });
+    }
+
+    static LateRebuild& instance()
+    {
+        static QPointer<LateRebuild> late;
+        if (!late)
+            late = new LateRebuild(qApp);
+        return *late;
+    }
+
+    void schedule(QWidget& control)
+    {
+        if (m_control != &control) {
+            forget();
+            m_control = &control;
+            control.installEventFilter(this);
+        }
+        m_timer.start(AfterCacheEmptied, this);
+    }
+
+private:
+    // Orca 48 empties its cache every 2000 ms; the rest is for its thread's
+    // wake-up on a busy machine.
+    static constexpr int AfterCacheEmptied = 2500;
+
+    void forget()
+    {
+        m_timer.stop();
+        if (m_control)
+            m_control->removeEventFilter(this);
+        m_control = nullptr;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_control && event->type() == QEvent::KeyPress)
+            forget();
+        return false;
+    }
+
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() != m_timer.timerId())
+            return;
+        QPointer<QWidget> control = m_control;
+        forget();
+        if (!control || !control->hasFocus() || !control->isActiveWindow())
+            return;
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.data()))
+            sendRebuildCaretMove(*accessible);
+    }
+
+    QBasicTimer m_timer;
+    QPointer<QWidget> m_control;
+};
+#endif
 }
 
 namespace AccessibilityBus {
@@ -86,9 +174,8 @@ void rebuildBrailleLine([[maybe_unused]] QWidget& control)
     sendObjectEvent(*accessible, "TextSelectionChanged", QString(), 0);
 #endif
 #if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
-    // Synthesized: the control has no caret.
-    sendObjectEvent(*accessible, "TextCaretMoved", QString(), 0, RebuildCaretOffset);
-#endif
+    sendRebuildCaretMove(*accessible);
+    LateRebuild::instance().schedule(control);
 #endif
 }
 
