@@ -10,6 +10,11 @@
 // X server grabbed from before Qt's map until then, so that the window
 // manager, which reads the hints as it takes the window on, reads them only
 // with the centre gravity. Nothing on another platform.
+// It is the way taken where no frame was told before the map: KWin tells it
+// only as it frames the window, mutter 48 tells a frame of nothing whatever
+// frame it then draws, and with no window manager none comes. xfwm4,
+// metacity, mutter and KWin centre the frame so; openbox reads the centre
+// gravity as if the asked place were the frame's, one frame's width off.
 
 #include <functional>
 

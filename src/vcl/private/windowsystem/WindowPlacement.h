@@ -17,7 +17,9 @@
 //   there, centred by the compositor. A window that the desktop maximises
 //   covers the screen until restored, its controls where they are;
 //   restored, it takes its fixed size again, centred by its frame if it is
-//   to be centred. On Wayland, where a compositor maximises only from a
+//   to be centred (openbox at times leaves a resize handle below it then,
+//   and the window sits half the handle's height above the frame's centre).
+//   On Wayland, where a compositor maximises only from a
 //   title bar's button the window does not have, it asks back to its normal
 //   state instead. A state told before the window is on screen is followed
 //   once it is, when the window manager hears the window's requests.
