@@ -177,6 +177,7 @@ void rebuildBrailleLine([[maybe_unused]] QWidget& control)
     sendRebuildCaretMove(*accessible);
     LateRebuild::instance().schedule(control);
 #endif
+#endif
 }
 
 }
