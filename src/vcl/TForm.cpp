@@ -211,7 +211,7 @@ void TForm::setVisible(bool visible)
     }
     // The frame is read only where it was asked for, on a native window.
     const bool asked = testAttribute(Qt::WA_WState_Created);
-    m_placement->shown(primaryScreen(), size(), asked ? frameExtentsSet(*this) : std::nullopt);
+    m_placement->shown(primaryScreen(), size(), asked ? frameExtentsAnswered(*this) : std::nullopt);
     if (m_placed->takeByCentre())
         mapPlacedByCentre(*this, [this] { QWidget::setVisible(true); });
     else

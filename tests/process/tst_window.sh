@@ -5,6 +5,9 @@
 #   hints        title, fixed client size and size hints, icon, class
 #   centred      the outer frame centred on the screen at the first show,
 #                where the window comes up: it takes no other place on screen
+#   late-frame   centred as above with the window manager late to tell the
+#                frame: stopped until the program has asked for it and then
+#                mapped the window or had a moment to (frame_request_pause.py)
 #   no-maximise  no maximise button or action asked for
 #   fullscreen   a full-screen request refused: back to the normal state, in
 #                its fixed size and place
@@ -49,6 +52,23 @@ checkCentred() {
         read -r left right top bottom < <(frameExtents)
         [ "${top:-0}" -gt 0 ] || fail "$wm gave no frame"
     fi
+}
+
+# The window manager stopped (SIGSTOP) until the program has asked for the
+# frame, then resumed (see frame_request_pause.py): call before startProgram.
+holdFrameAnswer() {
+    python3 "$(dirname "$0")/frame_request_pause.py" "$WM_PID" >"$WORK/pause" 2>"$WORK/pause.log" &
+    PAUSE_PID=$!
+    PIDS+=($PAUSE_PID)
+    waitFor 10 grep -q watching "$WORK/pause.log" || fail "the pause did not start: $(cat "$WORK/pause.log")"
+    kill -STOP "$WM_PID" || fail "$wm not stopped"
+}
+
+checkLateFrame() {
+    waitFor 15 grep -q resumed "$WORK/pause" || fail "$wm not resumed: $(cat "$WORK/pause" "$WORK/pause.log")"
+    grep -q asked "$WORK/pause" || fail "no request for the frame heard: $(cat "$WORK/pause")"
+    cameUpCentred
+    echo "$wm $(tail -n1 "$WORK/pause")"
 }
 
 # The window asks for no maximise button or function (Motif hints: flags,
@@ -153,12 +173,19 @@ checkMovedStays() {
 
 startX
 startWindowManager "$wm"
-[ "$check" = centred ] && watchPlaces
+case "$check" in
+centred) watchPlaces ;;
+late-frame)
+    watchPlaces
+    holdFrameAnswer
+    ;;
+esac
 startProgram
 
 case "$check" in
 hints) checkHints ;;
 centred) checkCentred ;;
+late-frame) checkLateFrame ;;
 no-maximise) checkNoMaximise ;;
 fullscreen) checkFullscreenRefused ;;
 minimise) checkMinimiseAndRestore ;;

@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdlib>
@@ -43,6 +44,12 @@ std::optional<XcbCalls> lookUpXcb()
     lookUp(calls.grabServer, "xcb_grab_server");
     lookUp(calls.ungrabServer, "xcb_ungrab_server");
     lookUp(calls.flush, "xcb_flush");
+    lookUp(calls.connect, "xcb_connect");
+    lookUp(calls.disconnect, "xcb_disconnect");
+    lookUp(calls.connectionHasError, "xcb_connection_has_error");
+    lookUp(calls.fileDescriptor, "xcb_get_file_descriptor");
+    lookUp(calls.pollForEvent, "xcb_poll_for_event");
+    lookUp(calls.changeWindowAttributes, "xcb_change_window_attributes");
     return found ? std::optional(calls) : std::nullopt;
 }
 
@@ -50,6 +57,8 @@ constexpr std::array<const char*, std::size_t(X11Atom::Count)> atomNames {
     "_NET_REQUEST_FRAME_EXTENTS", // X11Atom::RequestFrameExtents
     "_NET_FRAME_EXTENTS",         // X11Atom::FrameExtents
     "_MOTIF_WM_HINTS",            // X11Atom::MotifHints
+    "_NET_SUPPORTED",             // X11Atom::Supported
+    "_NET_SUPPORTING_WM_CHECK",   // X11Atom::SupportingWmCheck
 };
 using AtomTable = std::array<xcb_atom_t, atomNames.size()>;
 
@@ -104,6 +113,19 @@ std::optional<std::vector<quint32>> x11Property(const X11& x11, xcb_window_t win
         return std::nullopt;
     const auto* value = static_cast<const quint32*>(x11.call.getPropertyValue(reply.get()));
     return std::vector<quint32>(value, value + count);
+}
+
+bool x11PropertyHolds(const X11& x11, xcb_window_t window, xcb_atom_t property, xcb_atom_t type, quint32 value)
+{
+    constexpr quint32 most = 4096;
+    const auto request = x11.call.getProperty(x11.connection, false, window, property, type, 0, most);
+    const ReplyPtr<xcb_get_property_reply_t> reply(x11.call.getPropertyReply(x11.connection, request, nullptr),
+                                                   &std::free);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* values = static_cast<const quint32*>(x11.call.getPropertyValue(reply.get()));
+    const auto* end = values + x11.call.getPropertyValueLength(reply.get()) / 4;
+    return std::find(values, end, value) != end;
 }
 
 void setX11Property(const X11& x11, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,

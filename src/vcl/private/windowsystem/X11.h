@@ -31,6 +31,12 @@ struct XcbCalls {
     decltype(&::xcb_grab_server) grabServer;
     decltype(&::xcb_ungrab_server) ungrabServer;
     decltype(&::xcb_flush) flush;
+    decltype(&::xcb_connect) connect;
+    decltype(&::xcb_disconnect) disconnect;
+    decltype(&::xcb_connection_has_error) connectionHasError;
+    decltype(&::xcb_get_file_descriptor) fileDescriptor;
+    decltype(&::xcb_poll_for_event) pollForEvent;
+    decltype(&::xcb_change_window_attributes) changeWindowAttributes;
 };
 
 // Qt's connection to the X server, with the calls to make on it.
@@ -43,7 +49,7 @@ struct X11 {
 std::optional<X11> x11();
 
 // The atoms the layer names itself.
-enum class X11Atom { RequestFrameExtents, FrameExtents, MotifHints, Count };
+enum class X11Atom { RequestFrameExtents, FrameExtents, MotifHints, Supported, SupportingWmCheck, Count };
 
 // The atom, asked of the server with the layer's others the first time
 // one is needed: one round trip for them all.
@@ -55,6 +61,10 @@ xcb_window_t x11Window(QWidget& window);
 // holds anything else (or nothing). One round trip.
 std::optional<std::vector<quint32>> x11Property(const X11& x11, xcb_window_t window, xcb_atom_t property,
                                                 xcb_atom_t type, int count);
+
+// Whether window's property of that type, a list of up to 4096 32-bit
+// values, holds value. One round trip.
+bool x11PropertyHolds(const X11& x11, xcb_window_t window, xcb_atom_t property, xcb_atom_t type, quint32 value);
 
 // Replaces window's property by values, 32 bits each.
 void setX11Property(const X11& x11, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
