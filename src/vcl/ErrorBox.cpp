@@ -4,19 +4,16 @@
 #include "private/windowsystem/CentreGravity.h"
 #include "private/windowsystem/FrameExtents.h"
 #include "private/windowsystem/WindowPlacement.h"
-#include "private/windowsystem/X11.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
-#include <QThread>
 
 #include <optional>
 
@@ -67,27 +64,17 @@ private:
     QPointer<QLabel> m_caption;
 };
 
-// Whether the window manager has answered the request for window's frame,
-// with any frame or none; on another platform there is nothing to wait for.
-bool frameTold(QWidget& window)
-{
-    const auto server = x11();
-    return !server
-        || x11Property(*server, x11Window(window), x11Atom(*server, X11Atom::FrameExtents), XCB_ATOM_CARDINAL, 4);
-}
-
 // A message box centred on the primary screen, not over its owner as Qt
 // puts a box with a parent. Its size is known only once the box has laid
 // itself out for showing, which is before it is mapped: it takes its place
 // then. The frame the window manager will put round it is asked for as the
-// box is made, and waited for a moment before the map: a form asks while it
-// is built, long before, but a box is shown at once, and openbox, which
-// answers at once, shifts a window of centre gravity by half the difference
-// of its frame's bottom and top, not their sum, so that a box placed by its
-// centre would come up 10 pixels low there. Untold by then (KWin tells the
-// frame only as it frames the window; without a window manager nothing
-// answers), the box is placed by its centre, for the window manager to
-// centre the frame.
+// box is made and, a box being shown at once, waited for before the map
+// (frameExtentsAnswered, as for a form): openbox shifts a window of centre
+// gravity by half the difference of its frame's bottom and top, not their
+// sum, so that a box placed by its centre would come up 10 pixels low there.
+// Untold by then (KWin tells the frame only as it frames the window; without
+// a window manager nothing answers), the box is placed by its centre, for
+// the window manager to centre the frame.
 class CentredMessageBox : public QMessageBox {
 public:
     CentredMessageBox(QWidget* owner, const QString& caption, const QString& text)
@@ -106,10 +93,7 @@ public:
             QMessageBox::setVisible(visible);
             return;
         }
-        const QDeadlineTimer patience(frameWaitMs);
-        while (!frameTold(*this) && !patience.hasExpired())
-            QThread::msleep(2);
-        m_frame = frameExtentsSet(*this);
+        m_frame = frameExtentsAnswered(*this);
         if (m_frame)
             QMessageBox::setVisible(true);
         else
@@ -129,8 +113,6 @@ protected:
     }
 
 private:
-    static constexpr int frameWaitMs = 200; // a window manager's answer takes a round trip or two through it
-
     std::optional<QMargins> m_frame; // as the window manager told it before the map
 };
 
