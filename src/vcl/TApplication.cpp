@@ -4,7 +4,6 @@
 #include "vcl/TForm.h"
 #include "private/application/FormSession.h"
 #include "private/application/ProcessEnd.h"
-#include "private/application/RunHandler.h"
 #include "private/controls/Convert.h"
 #include "private/controls/FormFonts.h"
 #include "private/windowsystem/PlatformChoice.h"
@@ -16,15 +15,12 @@
 #include <QPixmap>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <QWindow>
 
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
-#include <stdexcept>
-#include <string>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -186,23 +182,7 @@ int TApplication::Run()
 {
     if (m_mainForm)
         m_mainForm->show();
-    faultIfAskedByTest();
     return m_app->exec();
-}
-
-// A test's way to bring up the fault box in the program as it runs: with
-// VORLANCE_TEST_FAULT set, a handler throws its text once a window of the
-// program first has the focus, as a faulty handler of the form would. The
-// box comes after the focus change has been handled, as a handler's would.
-void TApplication::faultIfAskedByTest()
-{
-    const char* fault = std::getenv("VORLANCE_TEST_FAULT");
-    if (!fault || !*fault)
-        return;
-    const std::string message(fault);
-    QObject::connect(m_app.get(), &QGuiApplication::focusWindowChanged, m_app.get(), [message] {
-        QTimer::singleShot(0, [message] { runHandler([&] { throw std::runtime_error(message); }); });
-    }, Qt::SingleShotConnection);
 }
 
 void TApplication::Terminate()

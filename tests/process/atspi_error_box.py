@@ -10,7 +10,14 @@ OK button has the focus, one "where: text" line each:
 
 Fails when the box or its focused OK button does not come within 10 s.
 
-    atspi_error_box.py APP CAPTION"""
+With --none, checks instead that the program has no such box once its
+BUTTON has the focus (within 10 s): the program reads the bus's questions in
+its event loop, in turn with what it had queued before, so a box that the
+focus change brings up is on the bus by the time the focused button is found
+there, or by the next question at the latest.
+
+    atspi_error_box.py APP CAPTION
+    atspi_error_box.py APP CAPTION --none BUTTON"""
 
 import sys
 import time
@@ -21,12 +28,27 @@ from atspi_tree import find, find_application
 
 
 def focused_ok(app, caption):
-    box = find(app, lambda node: node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
-               and node.name == caption)
-    if box is None:
-        return None
-    return find(box, lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "OK"
+    found = box(app, caption)
+    return None if found is None else focused_button(found, "OK")
+
+
+def box(app, caption):
+    return find(app, lambda node: node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+                and node.name == caption)
+
+
+def focused_button(app, name):
+    return find(app, lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == name
                 and node.getState().contains(pyatspi.STATE_FOCUSED))
+
+
+def within_10_s(find_it):
+    deadline = time.time() + 10
+    found = find_it()
+    while found is None and time.time() < deadline:
+        time.sleep(0.1)
+        found = find_it()
+    return found
 
 
 def labels_of(node):
@@ -36,15 +58,21 @@ def labels_of(node):
                 yield relation.getTarget(i).name
 
 
-def main(app_name, caption):
+def check_none(app, caption, button):
+    if within_10_s(lambda: box(app, caption) or focused_button(app, button)) is None:
+        sys.exit(f"no focused {button!r} button")
+    if box(app, caption) is not None:
+        sys.exit(f"a box {caption!r} came up")
+
+
+def main(app_name, caption, mode=None, button=None):
     app = find_application(app_name)
     if app is None:
         sys.exit(f"no application named {app_name} on the accessibility bus")
-    deadline = time.time() + 10
-    ok = focused_ok(app, caption)
-    while ok is None and time.time() < deadline:
-        time.sleep(0.1)
-        ok = focused_ok(app, caption)
+    if mode == "--none":
+        check_none(app, caption, button)
+        return
+    ok = within_10_s(lambda: focused_ok(app, caption))
     if ok is None:
         sys.exit(f"no box {caption!r} with a focused OK button")
     print(f"toolkit: {app.toolkitVersion}")
@@ -56,4 +84,4 @@ def main(app_name, caption):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:3])
+    main(*sys.argv[1:5])

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # The application's fault box, brought up in the running program by a
-# handler that throws (VORLANCE_TEST_FAULT), as a braille user and a sighted
-# one meet it under openbox:
+# handler that throws, as a braille user and a sighted one meet it under
+# openbox. The handler is the test's own (fault/FaultOnFirstFocus.cpp),
+# linked into FAULT_PROGRAM, the program as the tests build it
+# (build/tests/fault/vorlance by hand), and throws the text of
+# VORLANCE_TEST_FAULT:
+# - the program itself (PROGRAM), given the same variable, comes up with
+#   its Yes button focused and no box: only a test's build heeds it;
 # - its text is where Orca's braille shows it with the focused OK button:
 #   what labels the button's filler (Orca 43, one pan left of OK), and,
 #   where the program is built with VORLANCE_OK_TELLS_THE_ERROR (see
@@ -16,13 +21,21 @@ here=$(dirname "$0")
 # The switches the program was built with (PLATFORM_QUIRKS: the build's quirks/).
 . "${PLATFORM_QUIRKS:-$(dirname "$PROGRAM")/../../quirks}/platform_quirks.sh"
 
+faultProgram=${FAULT_PROGRAM:-$(dirname "$PROGRAM")/../../tests/fault/vorlance}
+[ -x "$faultProgram" ] || fail "no program with the test's fault handler at $faultProgram"
+
 fault="A handler of the test broke"
 caption=vorlance # the program's title, from its executable's name
 startX
 startAccessibilityBus
 startWindowManager openbox
-TITLE=$caption watchPlaces --viewable # Qt's never-mapped client leader bears the caption too
 VORLANCE_TEST_FAULT=$fault QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 startProgram
+found=$(/usr/bin/python3 "$here/atspi_error_box.py" vorlance "$caption" --none Yes 2>&1) ||
+    fail "the program itself, given VORLANCE_TEST_FAULT: $found"
+stopProcess "$PROGRAM_PID" || fail "the program did not end on SIGTERM"
+
+TITLE=$caption watchPlaces --viewable # Qt's never-mapped client leader bears the caption too
+VORLANCE_TEST_FAULT=$fault QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PROGRAM=$faultProgram startProgram
 
 found=$(/usr/bin/python3 "$here/atspi_error_box.py" vorlance "$caption" 2>&1) || fail "$found"
 has() {

@@ -27,6 +27,11 @@ else
 fi
 
 [ -x "$program" ] || fail "no executable $program"
+# The program alone: the tests' own build of it (tests/fault) stays in the build.
+if [ "$build" != --installed ]; then
+    programs=$(ls "$(dirname "$program")")
+    [ "$programs" = vorlance ] || fail "installed beside the program: $(grep -vx vorlance <<<"$programs")"
+fi
 entry="$prefix/share/applications/vorlance.desktop"
 [ -f "$entry" ] || fail "no menu entry"
 desktop-file-validate "$entry" || fail "menu entry does not validate"

@@ -38,6 +38,9 @@ for file in "${files[@]}"; do
     grep -q " $file\$" <<<"$contents" || fail "$file missing from the package"
 done
 ! grep -q " ./usr/bin/" <<<"$contents" || fail "the package still has /usr/bin"
+# The program alone: the tests' own build of it (tests/fault) stays in the build.
+programs=$(grep -o " ./usr/games/..*" <<<"$contents")
+[ "$programs" = " ./usr/games/vorlance" ] || fail "programs in the package: $programs"
 # The symbols, under the program's build id.
 dpkg-deb -x "$package" "$work/root"
 buildId=$(readelf -n "$work/root/usr/games/vorlance" | sed -n 's/.*Build ID: //p')

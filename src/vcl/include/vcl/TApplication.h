@@ -18,9 +18,7 @@
 // without waiting on the toolkit's Wayland thread (see TApplication.cpp); on
 // X11 everything is taken down first. A C++ exception that escapes an event
 // handler is reported in an error box captioned with the title (see
-// ErrorBox.h), and the event loop goes on. For the tests, VORLANCE_TEST_FAULT
-// set in the environment makes a handler throw its text once a window of the
-// program first has the focus.
+// ErrorBox.h), and the event loop goes on.
 
 #include "System.h"
 
@@ -89,7 +87,6 @@ private:
     void setProgramIcon();
     void watchEndSignals();
     void watchSession();
-    void faultIfAskedByTest();
     void endNow();
 
     std::unique_ptr<QApplication> m_app;
