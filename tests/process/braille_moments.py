@@ -23,8 +23,7 @@ question on display and no other.
 Between those moments the keys follow what Orca speaks (its debug log), so
 the walk waits for the program as a listener would, whatever the display
 shows. What it steers by, and the route from the number field's page on,
-are the quiz's own (quiz_walk.py).
-"""
+are the quiz's own (quiz_walk.py)."""
 
 import os
 import re
