@@ -22,30 +22,26 @@ question on display and no other.
 
 Between those moments the keys follow what Orca speaks (its debug log), so
 the walk waits for the program as a listener would, whatever the display
-shows."""
+shows. What it steers by, and the route from the number field's page on,
+are the quiz's own (quiz_walk.py)."""
 
 import os
 import re
-import subprocess
 import sys
 import time
 
 from built_quirks import required
 from program_end import end_walk
+from quiz_walk import (ANSWER, BANDS, BONUS_UNLOCKED, EDIT_BOX, FIELD_ERROR, FIRST_TWO_PART, LAST_QUESTION,
+                       RESULTS, ROUTE_START, THREE_PART, TO_PAGE, TO_YES, TWO_PART, TWO_PART_KEPT, bonus, boxes,
+                       first_answer_pair, question, route, take, xdotool_key)
+from quiz_walk import text as quiz_text
 
 SHOWN, DISPLAY_KEYS, LOG, ACCOUNT = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[5]
 PROGRAM_PID = int(sys.argv[4])
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'")
-TWO_PART = {7, 14, 23, 29, 30, 50}
-EDIT_BOX, THREE_PART = 11, 46
 SHOWN_WITHIN = 2
 BUTTON = r"\b%s button" if required().ORCA_VERSION >= 48 else r"\b%s push button"
-
-
-def kind(number):
-    if number in TWO_PART:
-        return "TwoPart"
-    return {EDIT_BOX: "EditBox", THREE_PART: "ThreePart"}.get(number, "Default")
 
 
 def shown():
@@ -60,20 +56,18 @@ def spoken():
 
 def press(keys):
     for key in keys.split():
-        name, _, times = key.partition("*")  # KEY*2: a double press, as Orca's double commands want
         if key.startswith("braille:"):
             with open(DISPLAY_KEYS, "w") as display:
                 display.write(key.removeprefix("braille:") + "\n")
         else:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "150", *[name] * int(times or 1)],
-                           check=True)
+            xdotool_key(key)
 
 
 LINE = re.compile(r"BRAILLE LINE:\s+'(.*)'$")
 VIEW = re.compile(r"VISIBLE:\s+'(.*)', cursor=(\d+)$")
 # The display's keys, as brltty names them and BrlAPI numbers them.
 KEY_COMMANDS = {"FWINLT": 23, "FWINRT": 24}
-QUESTION_NUMBER = re.compile(r"\b(\d+) of 50\b")  # a pan may part "Question" from its number
+QUESTION_NUMBER = re.compile(rf"\b(\d+) of {LAST_QUESTION}\b")  # a pan may part "Question" from its number
 
 
 def log_lines():
@@ -288,10 +282,6 @@ def each_once(*patterns):
     return "^" + "".join(f"(?!.*{p}.*{p})" for p in patterns)
 
 
-def question(n):
-    return f"Question {n} of 50"
-
-
 def other_questions(line, number):
     """What is wrong with line as the line of question number: the other
     questions it names, or that it names none."""
@@ -344,80 +334,84 @@ def wait_for_start(seconds=30):
 
 def play(w):
     wait_for_start()
-    q1 = text("Ever laughed at someone else's misfortune? 1 point")
-    w.moment("start: the focused Yes with question 1 and its points", "", [q1, BUTTON % "Yes"], [q1], since_start=True,
-             only_question=1)
+    asked = {n: text(quiz_text(n)) for n in range(1, FIRST_TWO_PART)}
+    w.moment("start: the focused Yes with question 1 and its points", "", [asked[1], BUTTON % "Yes"], [asked[1]],
+             since_start=True, only_question=1)
     # Each answer brings the next question with the focus kept on Yes: the
     # line that stands once the flash is over holds the new question, never
     # the one just answered.
-    asked = [q1] + [text(q) for q in ("Ever laughed at a physically or mentally handicapped person? 2 points",
-                                      "Ever tried alcohol? 1 point", "Ever been drunk? 2 points")]
     for n in (2, 3, 4):
-        w.moment(f"Yes: question {n} on the same page", "space", [asked[n - 1]], [asked[n - 1]],
-                 only_question=n, forbidden=[asked[n - 2]])
-    for n in (5, 6):
+        w.moment(f"Yes: question {n} on the same page", "space", [asked[n]], [asked[n]],
+                 only_question=n, forbidden=[asked[n - 1]])
+    for n in range(5, FIRST_TWO_PART):
         w.answer("space", n)
-    main = text("Ever drink enough to throw up? 4 points")
+    main = text(quiz_text(FIRST_TWO_PART))
     w.moment("the page changes to a two-part question, no control focused", "space", [main], [main])
     w.moment("Tab: the main part's No, with its question", "Tab", [r"\bNo radio button"], [main])
-    unlocked = text("The bonus question can now be answered")
+    # Its stop is not asked for.
+    unlocked = text(BONUS_UNLOCKED.removesuffix("."))
     w.moment("Up: Yes, and the bonus unlocked", "Up", [r"\bYes radio button", unlocked], [unlocked])
-    bonus = text("Bonus: throwing up on yourself or another person---1 point")
-    w.moment("Tab into the bonus part, with its question", "Tab", [r"\bNo radio button"], [bonus])
+    bonus_part = text(bonus(FIRST_TWO_PART))
+    w.moment("Tab into the bonus part, with its question", "Tab", [r"\bNo radio button"], [bonus_part])
     w.step("Up", "Yes")
     w.step("Tab", "Next")
-    later = text("Ever wake up and not remember what you did the night before? 5 points")
+    later = text(quiz_text(FIRST_TWO_PART + 1))
     w.moment("Next: the page changes back, no control focused", "space", [later], [later])
     w.step("shift+Tab", "No")
-    for n in (9, 10):
+    for n in range(FIRST_TWO_PART + 2, EDIT_BOX):
         w.answer("space", n)
-    drink = text("Do you drink regularly, at least 3 times a week? 3 points")
-    w.moment("the page of question 11", "space", [drink], [drink])
-    w.moment("Tab: question 11's main part, No, with its question", "Tab", [r"\bNo radio button"], [drink])
+    drink = text(quiz_text(EDIT_BOX))
+    w.moment(f"the page of question {EDIT_BOX}", "space", [drink], [drink])
+    w.moment(f"Tab: question {EDIT_BOX}'s main part, No, with its question", "Tab", [r"\bNo radio button"], [drink])
     w.moment("Up: Yes, and the number field unlocked", "Up", [r"\bYes radio button", unlocked], [unlocked])
-    field = text("Bonus: 1 point for each additionnal day (max 7 points)")
+    field = text(bonus(EDIT_BOX))
     w.moment("Tab into the number field: its question and its digit", "Tab", [field + r" 0\b"], [field + r" 0\b"])
     w.moment("type 7: the digit", "7", [field + r" 7\b"], [field + r" 7\b"])
-    error = text("Value is not within required range")
+    error = text(FIELD_ERROR)
     w.moment("Tab: the error box's OK with the error", "Tab", [error, BUTTON % "OK"], [error])
     w.step("Return", "Takes one digit")
     w.step("BackSpace 3", "3")
     w.step("Tab", "Next")
-    w.step("space", question(12))
+    w.step("space", question(ROUTE_START))
     w.step("Tab", "Yes")
-    n = 12
-    quick = False
-    while n < 50:
-        nxt = n + 1
-        if not quick and n > 14 and all(kind(k) == "Default" for k in (n, nxt, nxt + 1)):
-            # A reader who knows the answers answers faster than Orca 48
-            # empties its cache.
-            w.quick_answers("space", nxt, nxt + 1)
-            quick, nxt = True, nxt + 1
-        elif kind(n) == "Default" and kind(nxt) == "Default":
-            w.answer("space", nxt)
-        elif kind(n) == "Default":
-            w.step("space", question(nxt))
-        elif kind(n) == "TwoPart":
-            w.step("Tab", "No")
-            w.step("Tab", "Next")
-            w.step("space", question(nxt))
-        elif kind(n) == "ThreePart":
-            for _ in range(4):
-                w.step("Tab", "check box" if _ < 3 else "Next")
-            w.step("space", question(nxt))
-        if kind(nxt) == "Default" and kind(n) != "Default":
-            w.step("Tab", "Yes")
-        n = nxt
+    legs = route()
+    # A reader who knows the answers answers faster than Orca 48 empties its
+    # cache, once: the first two answers in a row.
+    pair = first_answer_pair(legs)
+    ways = {
+        ANSWER: lambda leg: w.answer("space", leg.next),
+        TO_PAGE: lambda leg: w.step("space", question(leg.next)),
+        TWO_PART: lambda leg: two_part(w, leg),
+        TWO_PART_KEPT: lambda leg: two_part(w, leg),
+        THREE_PART: lambda leg: three_part(w, leg),
+        TO_YES: lambda leg: w.step("Tab", "Yes"),
+    }
+    take(legs[:pair], ways)
+    w.quick_answers("space", legs[pair].next, legs[pair + 1].next)
+    take(legs[pair + 2:], ways)
     w.step("Tab", "No")
     # Orca's keys reach the window too under Xvfb: pressed where Enter does nothing.
     score = text("Score: ") + r"\d+"
+    status = text(question(LAST_QUESTION))
     w.moment("the status bar on demand: Orca+keypad Enter twice", "Insert+KP_Enter*2",
-             [text("Question 50 of 50"), score, each_once(text("Question 50 of 50"), score)])
+             [status, score, each_once(status, score)])
     w.step("Tab", "Next")
-    results = r"Test complete\.? Score: \d+"
-    band = text("0-20 A life with the church is too corrupt for you.")
-    w.moment("Next on question 50: the results, and Close", "space", [results, band], [results, band])
+    results = question(RESULTS) + r"\.? Score: \d+"
+    band = text(BANDS[0])
+    w.moment(f"Next on question {LAST_QUESTION}: the results, and Close", "space", [results, band], [results, band])
+
+
+def two_part(w, leg):
+    w.step("Tab", "No")
+    w.step("Tab", "Next")
+    w.step("space", question(leg.next))
+
+
+def three_part(w, leg):
+    for _ in boxes(leg.number):
+        w.step("Tab", "check box")
+    w.step("Tab", "Next")
+    w.step("space", question(leg.next))
 
 
 def main():

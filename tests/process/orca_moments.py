@@ -5,7 +5,8 @@ Arguments: Orca's debug log, the program's PID, the transcript to write.
 Each moment is a row: what happens, the keys pressed (xdotool names; KEY*2
 presses KEY twice in quick succession, as Orca's double commands need), the texts
 Orca must speak after them, in that order, texts it must speak only once, and
-texts it must not speak.
+texts it must not speak. What it steers by, and the route from the number
+field's page on, are the quiz's own (quiz_walk.py).
 
 Where Orca's wording changed between releases, the row follows the Orca that
 runs, known by what its modules have, not by a version number: Orca 48 (its
@@ -15,17 +16,18 @@ role "panel", and reads an entry field's content itself, label first."""
 
 import importlib.util
 import re
-import subprocess
 import sys
 import time
 
 from built_quirks import check_orca_runs_as_built
 from program_end import end_walk
+from quiz_walk import (ANSWER, BANDS, BONUS_UNLOCKED, EDIT_BOX, FIELD_ERROR, FIELD_RANGE, FIRST_TWO_PART,
+                       LAST_QUESTION, RESULTS, ROUTE_START, THREE_PART, TO_PAGE, TO_YES, TWO_PART, TWO_PART_KEPT,
+                       answer_description, bonus, boxes, kind, page_description, question, route, take, text,
+                       xdotool_key)
 
 LOG, PROGRAM_PID, TRANSCRIPT = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s?(?:\{.*\})?$")
-TWO_PART = {7, 14, 23, 29, 30, 50}
-EDIT_BOX, THREE_PART, RESULTS = 11, 46, 51
 ORCA_48 = importlib.util.find_spec("orca.ax_utilities") is not None
 check_orca_runs_as_built(ORCA_48)
 
@@ -43,22 +45,6 @@ def role_word(role):
 
 
 BUTTON, STATUS_BAR = role_word("PUSH_BUTTON"), role_word("STATUS_BAR")
-BANDS = [
-    "0-20 A life with the church is too corrupt for you.",
-    "21-40 You barely make our scale.",
-    "41-60 Approaching normal, you aren't much fun on a date.",
-    "61-100 Normal, you use your right hand like everyone else.",
-    "101-130 Above average, you've got a few tricks below the belt.",
-    "131-160 You're enjoying life to the max.",
-    "161-200 You're a danger to society. Who let you out on a day pass?",
-    "200+ You're going straight to hell.",
-]
-
-
-def kind(number):
-    if number in TWO_PART:
-        return "TwoPart"
-    return {EDIT_BOX: "EditBox", THREE_PART: "ThreePart", RESULTS: "LastPage"}.get(number, "Default")
 
 
 def spoken():
@@ -69,10 +55,7 @@ def spoken():
 
 def press(keys):
     for key in keys.split():
-        # KEY*2 is one quick double press, as Orca's double commands want.
-        name, _, times = key.partition("*")
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "150", *[name] * int(times or 1)],
-                       check=True)
+        xdotool_key(key)
         time.sleep(0.3)
 
 
@@ -129,10 +112,6 @@ class Playthrough:
             out.write("\n".join(self.transcript))
 
 
-def question(n):
-    return f"Question {n} of 50"
-
-
 def page(name):
     """A page presented with no control focused, as Orca says it."""
     return name if ORCA_48 else f"{name} panel"
@@ -142,101 +121,95 @@ def button(name):
     return f"{name} {BUTTON}"
 
 
+def two_part(p, leg):
+    p.moment("Tab", "Tab", ["No", "selected radio button"])
+    p.moment("Tab to Next (the bonus is locked)", "Tab", [button("Next")])
+    if leg.way == TWO_PART_KEPT:
+        p.moment("Next: two-part after two-part, the focus stays on Next", "space", [answer_description(leg.next)])
+    else:
+        p.moment("Next", "space", [page(""), question(leg.next)])
+
+
+def three_part(p, leg):
+    first, *others = boxes(leg.number)
+    p.moment("Tab: the first box", "Tab", [f"{first} check box", "not checked"])
+    p.moment("Space ticks it", "space", ["checked"])
+    for box in others:
+        p.moment("Tab", "Tab", [f"{box} check box"])
+    p.moment("Tab to Next", "Tab", [button("Next")])
+    p.moment("Next", "space", [page(text(leg.next)), question(leg.next)])
+
+
 def play(p):
     p.moment("start: the window, the focused Yes and question 1", "",
-             ["The Vorlance Test frame", button("Yes"),
-              "Question 1 of 50: Ever laughed at someone else's misfortune? 1 point"], since=0)
+             ["The Vorlance Test frame", button("Yes"), answer_description(1)], since=0)
     p.moment("Yes on a plain question: the focus stays, the next question is told", "space",
-             ["Question 2 of 50: Ever laughed at a physically or mentally handicapped person? 2 points"],
-             once=["Question 2 of 50"])
-    p.moment("Tab to No", "Tab", [button("No"), "Question 2 of 50"])
-    p.moment("No: the focus stays on No", "space", ["Question 3 of 50: Ever tried alcohol? 1 point"])
+             [answer_description(2)], once=[question(2)])
+    p.moment("Tab to No", "Tab", [button("No"), question(2)])
+    p.moment("No: the focus stays on No", "space", [answer_description(3)])
     p.moment("Shift+Tab back to Yes", "shift+Tab", [button("Yes")])
-    p.moment("Yes", "space", ["Question 4 of 50: Ever been drunk? 2 points"])
-    for n in (5, 6):
+    p.moment("Yes", "space", [answer_description(4)])
+    for n in range(5, FIRST_TWO_PART):
         p.moment("Yes", "space", [question(n)])
+    two_part_page = page(text(FIRST_TWO_PART))
     p.moment("advance to a two-part page: its main question and that a bonus follows", "space",
-             [page("Ever drink enough to throw up? 4 points"), "Question 7 of 50. A bonus question follows."],
-             forbidden=["layered pane", button("Yes")])
+             [two_part_page, page_description(FIRST_TWO_PART)], forbidden=["layered pane", button("Yes")])
     p.moment("Where Am I with no control focused: the page, not the hidden button", "KP_Enter",
-             [page("Ever drink enough to throw up? 4 points")], forbidden=[BUTTON])
+             [two_part_page], forbidden=[BUTTON])
+    after = FIRST_TWO_PART + 1
     p.moment("Enter and Space with no control focused do nothing", "Return space", ["space"],
-             forbidden=[question(8)], seconds=2)
-    p.moment("Tab: the first stop of the page", "Tab",
-             ["Ever drink enough to throw up? 4 points", "No", "selected radio button"])
+             forbidden=[question(after)], seconds=2)
+    p.moment("Tab: the first stop of the page", "Tab", [text(FIRST_TWO_PART), "No", "selected radio button"])
     p.moment("Up: the main part goes to Yes and the bonus unlocks", "Up",
-             ["Yes", "The bonus question can now be answered."], once=["The bonus question can now be answered."])
-    p.moment("Tab into the bonus", "Tab",
-             ["Bonus: throwing up on yourself or another person---1 point", "No"])
+             ["Yes", BONUS_UNLOCKED], once=[BONUS_UNLOCKED])
+    p.moment("Tab into the bonus", "Tab", [bonus(FIRST_TWO_PART), "No"])
     p.moment("Up: bonus Yes", "Up", ["Yes"])
-    p.moment("Tab to Next", "Tab",
-             [button("Next"), "Question 7 of 50: Ever drink enough to throw up? 4 points. A bonus question follows."])
+    p.moment("Tab to Next", "Tab", [button("Next"), answer_description(FIRST_TWO_PART)])
     p.moment("Next: the hidden Next leaves the page holding the focus", "space",
-             [page("Ever wake up and not remember what you did the night before? 5 points"), question(8)],
-             forbidden=[button("Next")])
-    p.moment("Shift+Tab goes to the last stop", "shift+Tab", [button("No"), question(8)])
-    p.moment("No", "space", ["Question 9 of 50: Ever been forceably removed from a bar? 8 points"])
-    p.moment("No", "space", [question(10)])
-    p.moment("advance to question 11: its question", "space",
-             [page("Do you drink regularly, at least 3 times a week? 3 points"),
-              "Question 11 of 50. A bonus question follows."])
-    p.moment("Tab", "Tab", ["Do you drink regularly, at least 3 times a week? 3 points", "No"])
-    p.moment("Up: Yes unlocks the number field", "Up", ["Yes", "The bonus question can now be answered."],
-             once=["The bonus question can now be answered."])
-    field = "Bonus: 1 point for each additionnal day (max 7 points)"
+             [page(text(after)), question(after)], forbidden=[button("Next")])
+    p.moment("Shift+Tab goes to the last stop", "shift+Tab", [button("No"), question(after)])
+    p.moment("No", "space", [answer_description(after + 1)])
+    for n in range(after + 2, EDIT_BOX):
+        p.moment("No", "space", [question(n)])
+    p.moment(f"advance to question {EDIT_BOX}: its question", "space",
+             [page(text(EDIT_BOX)), page_description(EDIT_BOX)])
+    p.moment("Tab", "Tab", [text(EDIT_BOX), "No"])
+    p.moment("Up: Yes unlocks the number field", "Up", ["Yes", BONUS_UNLOCKED], once=[BONUS_UNLOCKED])
+    field = bonus(EDIT_BOX)
     p.moment("Tab into the number field: its content and range", "Tab",
-             [field, "0", "Takes one digit from 0 to 4."] if ORCA_48 else ["0", field, "Takes one digit from 0 to 4."],
-             once=["Takes one digit from 0 to 4."])
+             [field, "0", FIELD_RANGE] if ORCA_48 else ["0", field, FIELD_RANGE], once=[FIELD_RANGE])
     # Each key's content is said once, by the key's echo.
     p.moment("type 7", "7", ["7"], forbidden=["Holds", "Takes one digit"])
     # Orca 48 says the text again after OK, which it describes there (for braille).
-    p.moment("Tab: the error box", "Tab", ["Error", "Value is not within required range", button("OK")],
-             once=[] if ORCA_48 else ["Value is not within required range"])
+    p.moment("Tab: the error box", "Tab", ["Error", FIELD_ERROR, button("OK")],
+             once=[] if ORCA_48 else [FIELD_ERROR])
     p.moment("OK: the field and its wrong content again", "Return",
-             [field, "7", "Takes one digit from 0 to 4."] if ORCA_48 else [field, "Holds 7. Takes one digit from 0 to 4."],
-             forbidden=["Holds"] if ORCA_48 else [], once=["Takes one digit from 0 to 4."])
+             [field, "7", FIELD_RANGE] if ORCA_48 else [field, f"Holds 7. {FIELD_RANGE}"],
+             forbidden=["Holds"] if ORCA_48 else [], once=[FIELD_RANGE])
     p.moment("correct it to 3", "BackSpace 3", ["3"], forbidden=["Holds", "Empty.", "Takes one digit"])
-    p.moment("Tab to Next", "Tab", [button("Next"), question(11)])
-    # The page's name is its question as it is now: not question 8's, which
-    # the page showed last (a reader that keeps a labelled-by text would say it).
-    p.moment("Next", "space", [page("Ever fall asleep/pass out in a bar? 4 points"), question(12)],
-             forbidden=["Ever wake up and not remember"])
-    p.moment("Tab", "Tab", [button("Yes"), question(12)])
-    n = 12
-    while n < 50:
-        nxt = n + 1
-        if kind(n) == "Default":
-            if kind(nxt) == "Default":
-                p.moment("Yes", "space", [f"{question(nxt)}: "])
-            else:
-                p.moment(f"advance to a {kind(nxt)} page", "space", [page(""), question(nxt)],
-                         forbidden=[button("Yes")])
-        elif kind(n) == "TwoPart":
-            p.moment("Tab", "Tab", ["No", "selected radio button"])
-            p.moment("Tab to Next (the bonus is locked)", "Tab", [button("Next")])
-            if kind(nxt) == "TwoPart":
-                p.moment("Next: two-part after two-part, the focus stays on Next", "space",
-                         [f"{question(nxt)}: Ever engage in anal sex? 6 points. A bonus question follows."])
-                n = nxt
-                continue
-            p.moment("Next", "space", [page(""), question(nxt)])
-        elif kind(n) == "ThreePart":
-            p.moment("Tab: the first box", "Tab", ["an eyeball--1 point check box", "not checked"])
-            p.moment("Space ticks it", "space", ["checked"])
-            p.moment("Tab", "Tab", ["toes---2 points check box"])
-            p.moment("Tab", "Tab", ["ears---1 point check box"])
-            p.moment("Tab to Next", "Tab", [button("Next")])
-            p.moment("Next", "space", [page("Ever have sex with a relative? 5 points"), question(nxt)])
-        if kind(nxt) == "Default" and kind(n) != "Default":
-            p.moment("Tab to Yes", "Tab", [button("Yes")])
-        n = nxt
+    p.moment("Tab to Next", "Tab", [button("Next"), question(EDIT_BOX)])
+    # The page's name is its question as it is now: not the one the page
+    # showed last (a reader that keeps a labelled-by text would say it),
+    # known by its first words.
+    p.moment("Next", "space", [page(text(ROUTE_START)), question(ROUTE_START)],
+             forbidden=[" ".join(text(after).split()[:6])])
+    p.moment("Tab", "Tab", [button("Yes"), question(ROUTE_START)])
+    take(route(), {
+        ANSWER: lambda leg: p.moment("Yes", "space", [f"{question(leg.next)}: "]),
+        TO_PAGE: lambda leg: p.moment(f"advance to a {kind(leg.next)} page", "space", [page(""), question(leg.next)],
+                                      forbidden=[button("Yes")]),
+        TWO_PART: lambda leg: two_part(p, leg),
+        TWO_PART_KEPT: lambda leg: two_part(p, leg),
+        THREE_PART: lambda leg: three_part(p, leg),
+        TO_YES: lambda leg: p.moment("Tab to Yes", "Tab", [button("Yes")]),
+    })
     # Under Xvfb the window receives Orca's keys too (see tst_orca.sh), so
     # Orca's keypad commands are pressed only where Enter does nothing.
     p.moment("title and status bar on demand: Orca+keypad Enter twice", "Insert+KP_Enter*2",
-             ["The Vorlance Test", STATUS_BAR, "Question 50 of 50", "Score: "], forbidden=["Test complete"])
-    p.moment("Tab", "Tab", ["Ever been arrested? 8 points", "No"])
+             ["The Vorlance Test", STATUS_BAR, question(LAST_QUESTION), "Score: "], forbidden=[question(RESULTS)])
+    p.moment("Tab", "Tab", [text(LAST_QUESTION), "No"])
     p.moment("Tab to Next", "Tab", [button("Next")])
-    heard = p.moment("Next: the results, Next becomes Close", "space", ["Test complete. Score: "] + BANDS,
+    heard = p.moment("Next: the results, Next becomes Close", "space", [f"{question(RESULTS)}. Score: "] + BANDS,
                      also=["Close"])
     score = re.search(r"Score: \d+", "\n".join(heard))
     score = score.group(0) if score else "Score: ?"

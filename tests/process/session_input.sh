@@ -1,9 +1,34 @@
 # Input as a user gives it, through the X server (xdotool).
 
+# The test-only tool that prints where the form puts each named control
+# (form_places.cpp): FORM_PLACES, else the one built beside PROGRAM.
+FORM_PLACES=${FORM_PLACES:-$(dirname "$PROGRAM")/../../tests/process/form_places}
+
+# Where the control named $1 in the form definition (btnOne; StatusBar1.0
+# for a panel of the status bar) is in the window's client area, as the
+# form lays it out: prints "X Y WIDTH HEIGHT". Asked of the form once a test.
+formPlace() {
+    if [ ! -s "$WORK/form_places" ]; then
+        "$FORM_PLACES" >"$WORK/form_places" 2>"$WORK/form_places.log" ||
+            fail "no places from $FORM_PLACES: $(cat "$WORK/form_places.log")"
+    fi
+    local place
+    place=$(awk -v name="$1" '$1 == name { print $2, $3, $4, $5 }' "$WORK/form_places")
+    [ -n "$place" ] || fail "no control $1 in the form"
+    echo "$place"
+}
+
+# The pointer onto the middle of the control named $1 in the form definition.
+pointAtControl() {
+    local x y width height
+    read -r x y width height < <(formPlace "$1") && [ -n "$height" ] || fail "no place of $1 in the form"
+    xdotool mousemove --window "$WINDOW" $((x + width / 2)) $((y + height / 2)) || fail "mouse"
+}
+
 # Clicks the "Yes" button a few times, as a user in the middle of the quiz.
 answerSomeQuestions() {
     local i
-    xdotool mousemove --window "$WINDOW" 53 196 || fail "mouse"
+    pointAtControl btnOne
     for i in 1 2 3; do
         xdotool click 1
     done

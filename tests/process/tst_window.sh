@@ -109,12 +109,13 @@ wmState() {
     xprop -id "$WINDOW" WM_STATE | grep -q "window state: $1"
 }
 
-# A picture of a panel of the status bar: question (0) or score (1).
+# A picture of a panel of the status bar, question (0) or score (1): the
+# panel's columns, the bar's whole height.
 panel() {
-    case "$1" in
-    0) import -window "$WINDOW" -crop 100x19+0+219 +repage "$2" 2>/dev/null ;;
-    1) import -window "$WINDOW" -crop 181x19+100+219 +repage "$2" 2>/dev/null ;;
-    esac
+    local x width barY barHeight
+    read -r x _ width _ < <(formPlace "StatusBar1.$1")
+    read -r _ barY _ barHeight < <(formPlace StatusBar1)
+    import -window "$WINDOW" -crop "${width}x${barHeight}+${x}+${barY}" +repage "$2" 2>/dev/null
 }
 
 panelChangedFrom() {
