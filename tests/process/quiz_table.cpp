@@ -1,12 +1,10 @@
 // Prints the quiz as the walks of the process tests steer by it, as JSON:
-// each step's page, status text and texts, and what a screen reader is told
-// of its page and of its answer buttons (at score 0); the score bands; the
-// bonus notice. Its output is tests/process/quiz_table.json, which the row
+// each step's page, status text and texts; the score bands.
+// What a screen reader is told of them is each walk's own expectation. Its output is tests/process/quiz_table.json, which the row
 // process_quiz_table keeps equal to it: the walks also run beside an
 // installed program, where there is no build to ask.
 
 #include "quiz/QuestionScript.h"
-#include "quiz/SpokenText.h"
 #include "quiz/StatusText.h"
 
 #include <iostream>
@@ -46,9 +44,7 @@ void printStep(const Quiz::Question& question, bool last)
               << "      \"status\": " << quoted(Quiz::questionStatusText(question.number)) << ",\n"
               << "      \"text\": " << quoted(question.text) << ",\n"
               << "      \"bonus\": " << quoted(question.bonusText) << ",\n"
-              << "      \"boxes\": " << list(question.boxTexts, "      ") << ",\n"
-              << "      \"page_description\": " << quoted(Quiz::pageDescription(question, 0)) << ",\n"
-              << "      \"answer_description\": " << quoted(Quiz::answerDescription(question, 0)) << "\n"
+              << "      \"boxes\": " << list(question.boxTexts, "      ") << "\n"
               << "    }" << (last ? "\n" : ",\n");
 }
 
@@ -60,7 +56,6 @@ int main()
     for (int number = 1; number <= Quiz::ResultsStep; ++number)
         printStep(*Quiz::questionAt(number), number == Quiz::ResultsStep);
     std::cout << "  ],\n"
-              << "  \"bands\": " << list(Quiz::resultBands(), "  ") << ",\n"
-              << "  \"bonus_unlocked\": " << quoted(Quiz::bonusUnlockedText()) << "\n"
+              << "  \"bands\": " << list(Quiz::resultBands(), "  ") << "\n"
               << "}\n";
 }

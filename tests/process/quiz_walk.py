@@ -1,10 +1,11 @@
 """What the Orca walk and the braille walk steer by, and how both step
-through the quiz: each step's page, its texts and what a screen reader is
-told of it, from quiz_table.json (the program's own quiz, which
-quiz_table.cpp prints and process_quiz_table keeps equal to it); the opening
-both walks play by hand, from question 1 to the first question of the
-route; and the route from there to the last question, leg by leg, with the
-way each leg is answered. Each walk says what it checks on each way."""
+through the quiz: each step's page and texts, from quiz_table.json (the
+program's own quiz, which quiz_table.cpp prints and process_quiz_table keeps
+equal to it); what a screen reader is told of a page, as the walks expect
+it; the opening both walks play by hand, from question 1 to the first
+question of the route; and the route from there to the last question, leg
+by leg, with the way each leg is answered. Each walk says what it checks on
+each way."""
 
 import json
 import os
@@ -17,7 +18,6 @@ _STEPS = {step["number"]: step for step in _TABLE["steps"]}
 RESULTS = max(_STEPS)
 LAST_QUESTION = RESULTS - 1
 BANDS = _TABLE["bands"]
-BONUS_UNLOCKED = _TABLE["bonus_unlocked"]
 
 # What the number field tells, from its own settings, not the quiz's.
 FIELD_RANGE = "Takes one digit from 0 to 4."
@@ -48,15 +48,28 @@ def boxes(number):
     return _STEPS[number]["boxes"]
 
 
+# What a screen reader is told as a bonus unlocks, and of a page and of its
+# answer buttons, as the walks expect it: their own statement, not the
+# program's, so that a fault in how the program words it fails the walks.
+BONUS_UNLOCKED = "The bonus question can now be answered."
+_WHAT_FOLLOWS = {"Default": "", "TwoPart": "A bonus question follows.", "EditBox": "A bonus question follows.",
+                 "ThreePart": "Three check boxes follow."}
+
+
 def page_description(number):
-    """What a page tells besides its question: "Question 7 of 50. A bonus
-    question follows."."""
-    return _STEPS[number]["page_description"]
+    """"Question 7 of 50. A bonus question follows."."""
+    follows = _WHAT_FOLLOWS[kind(number)]
+    return f"{question(number)}. {follows}" if follows else question(number)
 
 
 def answer_description(number):
-    """What the answer buttons tell: "Question 1 of 50: <question>"."""
-    return _STEPS[number]["answer_description"]
+    """"Question 1 of 50: <question>", and what follows it on its page (a
+    heading that ends in a colon leads on to it without a stop)."""
+    said = f"{question(number)}: {text(number)}"
+    follows = _WHAT_FOLLOWS[kind(number)]
+    if not follows:
+        return said
+    return f"{said}{' ' if said.endswith(':') else '. '}{follows}"
 
 
 def first_of(page):
