@@ -37,14 +37,15 @@ trap cleanUp EXIT
 
 . "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 
-# Waits until the command succeeds, for at most about $1 seconds.
+# Waits until the command succeeds, trying it every 0.05 s while fewer than
+# $1 (whole) seconds have passed since the wait began: bounded by the clock,
+# not by a count of tries, which a loaded machine's slow tries would stretch.
+# Tries at least once, however short the wait.
 waitFor() {
-    local seconds=$1
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
     shift
-    local tries=$((seconds * 20))
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+    until "$@" >/dev/null 2>&1; do
+        [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }

@@ -61,7 +61,35 @@ holdFrameAnswer() {
     PAUSE_PID=$!
     PIDS+=($PAUSE_PID)
     waitFor 10 grep -q watching "$WORK/pause.log" || fail "the pause did not start: $(cat "$WORK/pause.log")"
-    kill -STOP "$WM_PID" || fail "$wm not stopped"
+    stopWindowManagerUngrabbed
+}
+
+# The window manager stopped at a moment it does not hold the X server.
+# openbox grabs the server for a moment at a time as it starts (binding its
+# keys, taking on the windows there); stopped in such a grab, it would keep
+# every other client waiting, the program too, until the pause gave up.
+# Once stopped, the server must still answer another client; if it does
+# not, the window manager goes on until it does, and is stopped again.
+stopWindowManagerUngrabbed() {
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        kill -STOP "$WM_PID" || fail "$wm not stopped"
+        waitFor 5 processStopped "$WM_PID" || fail "$wm did not stop"
+        serverAnswers && return
+        kill -CONT "$WM_PID"
+        waitFor 10 serverAnswers || fail "the X server does not answer with $wm resumed"
+    done
+    fail "$wm held the X server each of the $attempt times it was stopped"
+}
+
+processStopped() {
+    [[ "$(ps -o stat= -p "$1")" == T* ]]
+}
+
+# A round trip to the X server from a client of its own, within a second:
+# none comes while another client holds the server.
+serverAnswers() {
+    timeout 1 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 }
 
 checkLateFrame() {
