@@ -192,7 +192,7 @@ class Walk:
             self.failures.append(f"{what}: from the answer on the display showed another question than "
                                  f"{number}: {wrong}")
 
-    def quick_answers(self, keys, first, second):
+    def quick_answers(self, keys, first, second, then=""):
         """Answers twice on a Yes/No page, after a pause of the button's line,
         the second time as soon as Orca has said question first, which the
         first answer brought, and the display shows it: both answers fall
@@ -201,7 +201,11 @@ class Walk:
         built while Orca still holds the button's description of the first.
         From the second answer on, no view may name another question, and
         the line that stands after the flash, read by panning, names question
-        second alone."""
+        second alone. With then, a key of no effect pressed as soon as Orca
+        has said question second: Orca 48 puts back at once the line its
+        flash covered, which may still name question first, so only the line
+        that stands is checked: it must name question second alone once that
+        flash could have been over."""
         settle()
         fresh()
         lines_quiet(CACHE_PERIOD_OVER)
@@ -214,6 +218,8 @@ class Walk:
         wait_until(lambda: (view := latest_view()) and shown() and shown()[-1] == view[1].rstrip(), SHOWN_WITHIN)
         shown_mark = len(shown())
         self.step(keys, question(second), fresh_first=False)
+        if then:
+            press(then)
         period = ("no cache logged" if not clearings
                   else "within one cache period" if cleared() <= clearings + 1 else "a cache emptying between")
         flashed = lambda: any(question(second) in v for v in shown()[shown_mark:])
@@ -221,18 +227,22 @@ class Walk:
             self.failures.append(f"two quick answers (keys: {keys}): the display did not show question {second} "
                                  f"within {SHOWN_WITHIN} s; it showed {shown()[shown_mark:]}")
         flash = next((shown_mark + i for i, v in enumerate(shown()[shown_mark:]) if question(second) in v), None)
+        if then:
+            # The line put back at the key does not stand: it is built anew.
+            wait_until(lambda: (line := focus_line()) and not other_questions(line, second), FLASH_OVER_WITHIN)
         read = self.read_line()
         after_flash = shown()[flash:] if flash is not None else []
         wrong = [v for v in after_flash if {int(n) for n in QUESTION_NUMBER.findall(v)} - {second}]
-        if wrong:
+        if wrong and not then:
             self.failures.append(f"two quick answers (keys: {keys}): after the flash of question {second} the "
                                  f"display showed another question: {wrong}")
         if bad := other_questions(read, second):
             self.failures.append(f"two quick answers (keys: {keys}): the line that stands after the flash does "
                                  f"not name question {second} alone ({bad}): {read!r}")
-        self.only_question_shown(f"two quick answers (keys: {keys})", shown_mark, second)
+        if not then:
+            self.only_question_shown(f"two quick answers (keys: {keys})", shown_mark, second)
         self.account.append(f"## two quick answers: questions {first} and {second}\nkeys: {keys} twice"
-                            f" ({period})\n"
+                            + (f", then {then}" if then else "") + f" ({period})\n"
                             + "".join(f"  {l}\n" for l in shown()[shown_mark:]) + f"  read: {read}\n")
 
     def read_line(self, seconds=10):
@@ -433,14 +443,15 @@ def play(w):
     w.step("space", question(12))
     w.step("Tab", "Yes")
     n = 12
-    quick = False
+    # A reader who knows the answers answers faster than Orca 48 empties its
+    # cache; the second time with a key of no effect right after.
+    quick_rounds = [(14, ""), (30, "x")]
     while n < 50:
         nxt = n + 1
-        if not quick and n > 14 and all(kind(k) == "Default" for k in (n, nxt, nxt + 1)):
-            # A reader who knows the answers answers faster than Orca 48
-            # empties its cache.
-            w.quick_answers("space", nxt, nxt + 1)
-            quick, nxt = True, nxt + 1
+        if quick_rounds and n > quick_rounds[0][0] and all(kind(k) == "Default" for k in (n, nxt, nxt + 1)):
+            _, then = quick_rounds.pop(0)
+            w.quick_answers("space", nxt, nxt + 1, then)
+            nxt += 1
         elif kind(n) == "Default" and kind(nxt) == "Default":
             w.answer("space", nxt)
         elif kind(n) == "Default":
