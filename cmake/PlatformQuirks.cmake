@@ -154,13 +154,17 @@ caret position, nothing spoken). So where the line's text changed under the
 focus the layer sends such a caret move, synthesized: the control has no
 caret. It tells offset 1, as Orca 48 passes over a move to the offset it
 saved last for the object (0 on focus, -1 after a caret move). Orca 48
-keeps each object's generated description for up to 2 s, so a line rebuilt
-within 2 s of the last one can show the description it had then; so the
-layer sends the move once more 2.5 s later, while the control keeps the
-focus and no key was pressed on it (which ends Orca's flash early, with the
-same text on the line). Orca 43 does nothing with such a move (it has
-SELECTION_REBUILDS_BRAILLE)."
-    TEST "process_braille on Orca 48 (after Yes on a question that keeps the focus, or two quick answers, the line that stands shows a question already answered)")
+keeps each object's generated description until a thread empties its cache
+(every 2 s), and its flash of a new description puts back, at its end or at
+any key, the line it covered: a line rebuilt within 2 s of the control's
+last presentation can show the question just answered, even for a moment.
+So the move follows the new text's telling: at once if 2.5 s have passed
+since the layer last had the control presented (its focus, a move), else
+when they have, the flash showing the new text meanwhile;
+a caret key pressed on the control holds it back (Orca would speak the
+move) until a key of another kind. Orca 43 does nothing with such a move
+(it has SELECTION_REBUILDS_BRAILLE)."
+    TEST "process_braille on Orca 48 (after Yes on a question that keeps the focus, or two quick answers, the display shows a question already answered, for a moment or on the line that stands)")
 
 vorlance_quirk(GROUP_NAME_ENDS_IN_SPACE
     FOR "Orca 48 and later (Orca 48.1 of Debian 13): the screen reader, not Qt"

@@ -15,10 +15,11 @@ review: the line is what the program presents, and a user who had to leave
 the focus and read the window's layout after every answer could not take
 the quiz.
 
-After every answer that keeps the focus on a Yes/No page, the line Orca
-shows with the focused button once its flash is over (the last line of the
-focused object in its log, which the flash gives back) must name the
-question on display and no other.
+After every answer that keeps the focus on a Yes/No page, no text the
+display shows from the key on may name another question than the one on
+display, and the line Orca shows with the focused button once its flash is
+over (the last line of the focused object in its log) must name that
+question and no other.
 
 Between those moments the keys follow what Orca speaks (its debug log), so
 the walk waits for the program as a listener would, whatever the display
@@ -153,36 +154,66 @@ class Walk:
 
     def answer(self, keys, number):
         """Answers on a Yes/No page with keys, which brings question number
-        with the focus kept on the button. Once Orca has said it, the line of
-        the focused button, which Orca gives back after its flash, must name
-        that question and no other within SHOWN_WITHIN seconds."""
-        self.step(keys, question(number))
-        named = lambda: (line := focus_line()) is not None and not other_questions(line, number)
-        if not wait_until(named, SHOWN_WITHIN):
-            line = focus_line()
-            self.failures.append(f"answer bringing question {number} (keys: {keys}): the focused button's line "
-                                 f"does not name question {number} alone ({other_questions(line or '', number)}): "
-                                 f"{line!r}")
-        self.account.append(f"## answer: question {number}\nkeys: {keys}\n  line: {focus_line()}\n")
-
-    def quick_answers(self, keys, first, second):
-        """Answers twice on a Yes/No page, the second time as soon as Orca has
-        said question first, which the first answer brought: both answers
-        fall within one period of Orca 48's cache (it is emptied every 2 s;
-        the first answer follows an emptying at once), so the second line is
-        built while Orca still holds the button's description of the first.
-        From Orca's flash of question second on, no view may name another
-        question, and the line that stands after the flash, read by panning,
-        names question second alone."""
+        with the focus kept on the button. Within SHOWN_WITHIN seconds the
+        display must show that question (Orca's flash, or the line); from
+        the key on, no text the display shows may name another question; and
+        the line of the focused button that stands once any flash is over
+        must name that question and no other."""
         settle()
         fresh()
+        shown_mark = len(shown())
+        self.step(keys, question(number), fresh_first=False)
+        arrived = lambda: any(question(number) in v for v in shown()[shown_mark:])
+        if not wait_until(arrived, SHOWN_WITHIN):
+            self.failures.append(f"answer bringing question {number} (keys: {keys}): the display did not show it "
+                                 f"within {SHOWN_WITHIN} s; it showed {shown()[shown_mark:]}")
+        standing = lambda: (line := focus_line()) is not None and not other_questions(line, number) \
+            and latest_view()[0] == line
+        wait_until(standing, FLASH_OVER_WITHIN)
+        line = focus_line()
+        if bad := other_questions(line or "", number):
+            self.failures.append(f"answer bringing question {number} (keys: {keys}): the focused button's line "
+                                 f"does not name question {number} alone ({bad}): {line!r}")
+        self.only_question_shown(f"answer bringing question {number} (keys: {keys})", shown_mark, number)
+        self.account.append(f"## answer: question {number}\nkeys: {keys}\n"
+                            + "".join(f"  {l}\n" for l in shown()[shown_mark:]) + f"  line: {line}\n")
+
+    def only_question_shown(self, what, shown_mark, number):
+        """From shown_mark on, no text the display showed names a question
+        but number."""
+        wrong = [v for v in shown()[shown_mark:] if {int(n) for n in QUESTION_NUMBER.findall(v)} - {number}]
+        if wrong:
+            self.failures.append(f"{what}: from the answer on the display showed another question than "
+                                 f"{number}: {wrong}")
+
+    def quick_answers(self, keys, first, second, then=""):
+        """Answers twice on a Yes/No page, after a pause of the button's line,
+        the second time as soon as Orca has said question first, which the
+        first answer brought, and the display shows it: both answers fall
+        within one period of Orca 48's cache (it is emptied every 2 s; the
+        first answer follows an emptying at once), so the second line is
+        built while Orca still holds the button's description of the first.
+        From the second answer on, no view may name another question, and
+        the line that stands after the flash, read by panning, names question
+        second alone. With then, a key of no effect pressed as soon as Orca
+        has said question second: Orca 48 puts back at once the line its
+        flash covered, which may still name question first, so only the line
+        that stands is checked: it must name question second alone once that
+        flash could have been over."""
+        settle()
+        fresh()
+        lines_quiet(CACHE_PERIOD_OVER)
         cleared = lambda: sum(CACHE_CLEARED in l for l in log_lines())
         clearings = cleared()
         if clearings:
             wait_until(lambda: cleared() > clearings, 5)
         self.step(keys, question(first), fresh_first=False)
+        settle(quiet=0.2)
+        wait_until(lambda: (view := latest_view()) and shown() and shown()[-1] == view[1].rstrip(), SHOWN_WITHIN)
         shown_mark = len(shown())
         self.step(keys, question(second), fresh_first=False)
+        if then:
+            press(then)
         period = ("no cache logged" if not clearings
                   else "within one cache period" if cleared() <= clearings + 1 else "a cache emptying between")
         flashed = lambda: any(question(second) in v for v in shown()[shown_mark:])
@@ -190,17 +221,22 @@ class Walk:
             self.failures.append(f"two quick answers (keys: {keys}): the display did not show question {second} "
                                  f"within {SHOWN_WITHIN} s; it showed {shown()[shown_mark:]}")
         flash = next((shown_mark + i for i, v in enumerate(shown()[shown_mark:]) if question(second) in v), None)
+        if then:
+            # The line put back at the key does not stand: it is built anew.
+            wait_until(lambda: (line := focus_line()) and not other_questions(line, second), FLASH_OVER_WITHIN)
         read = self.read_line()
         after_flash = shown()[flash:] if flash is not None else []
         wrong = [v for v in after_flash if {int(n) for n in QUESTION_NUMBER.findall(v)} - {second}]
-        if wrong:
+        if wrong and not then:
             self.failures.append(f"two quick answers (keys: {keys}): after the flash of question {second} the "
                                  f"display showed another question: {wrong}")
         if bad := other_questions(read, second):
             self.failures.append(f"two quick answers (keys: {keys}): the line that stands after the flash does "
                                  f"not name question {second} alone ({bad}): {read!r}")
+        if not then:
+            self.only_question_shown(f"two quick answers (keys: {keys})", shown_mark, second)
         self.account.append(f"## two quick answers: questions {first} and {second}\nkeys: {keys} twice"
-                            f" ({period})\n"
+                            + (f", then {then}" if then else "") + f" ({period})\n"
                             + "".join(f"  {l}\n" for l in shown()[shown_mark:]) + f"  read: {read}\n")
 
     def read_line(self, seconds=10):
@@ -292,6 +328,27 @@ def other_questions(line, number):
 
 
 CACHE_CLEARED = "GENERATOR: Clearing cache."
+# Orca 48 empties its cache every 2 s; the rest is for its thread's wake-up.
+CACHE_PERIOD_OVER = 2.5
+# A flash stands for 5 s at most.
+FLASH_OVER_WITHIN = 5 + SHOWN_WITHIN
+
+
+def lines_quiet(seconds, limit=15):
+    """Waits until Orca has built no braille line for seconds: then it
+    holds nothing it generated for the focused object before (under Orca
+    48 its cache has been emptied since), as after a reader's pause."""
+    def built():
+        return sum("BRAILLE LINE:" in l for l in log_lines())
+    deadline = time.monotonic() + limit
+    count, since = built(), time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.05)
+        now = built()
+        if now != count:
+            count, since = now, time.monotonic()
+        elif time.monotonic() - since >= seconds:
+            return
 
 
 def fresh(seconds=5):
@@ -375,9 +432,6 @@ def play(w):
     w.step("space", question(ROUTE_START))
     w.step("Tab", "Yes")
     legs = route()
-    # A reader who knows the answers answers faster than Orca 48 empties its
-    # cache, once: the first two answers in a row.
-    pair = first_answer_pair(legs)
     ways = {
         ANSWER: lambda leg: w.answer("space", leg.next),
         TO_PAGE: lambda leg: w.step("space", question(leg.next)),
@@ -386,9 +440,16 @@ def play(w):
         THREE_PART: lambda leg: three_part(w, leg),
         TO_YES: lambda leg: w.step("Tab", "Yes"),
     }
-    take(legs[:pair], ways)
-    w.quick_answers("space", legs[pair].next, legs[pair + 1].next)
-    take(legs[pair + 2:], ways)
+    # A reader who knows the answers answers faster than Orca 48 empties its
+    # cache: the first two answers in a row, and two later ones with a key of
+    # no effect right after.
+    done = 0
+    for after, then in ((0, ""), (30, "x")):
+        pair = first_answer_pair(legs, after)
+        take(legs[done:pair], ways)
+        w.quick_answers("space", legs[pair].next, legs[pair + 1].next, then)
+        done = pair + 2
+    take(legs[done:], ways)
     w.step("Tab", "No")
     # Orca's keys reach the window too under Xvfb: pressed where Enter does nothing.
     score = text("Score: ") + r"\d+"

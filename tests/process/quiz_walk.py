@@ -131,10 +131,11 @@ def take(legs, ways):
             ways[TO_YES](leg)
 
 
-def first_answer_pair(legs):
+def first_answer_pair(legs, after=0):
     """Where two answers that keep the focus on the button first follow one
-    another: the index of the first of them."""
-    return next(i for i, (one, two) in enumerate(zip(legs, legs[1:])) if one.way == two.way == ANSWER)
+    another, from a question past after: the index of the first of them."""
+    return next(i for i, (one, two) in enumerate(zip(legs, legs[1:]))
+                if one.number > after and one.way == two.way == ANSWER)
 
 
 def xdotool_key(key):

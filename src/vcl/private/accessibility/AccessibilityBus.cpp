@@ -12,9 +12,13 @@
 #if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
 #include <QApplication>
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimerEvent>
+
+#include <algorithm>
 #endif
 
 namespace {
@@ -79,59 +83,127 @@ void sendRebuildCaretMove(QAccessibleInterface& accessible)
 }
 
 // For the screen reader that LINE_REBUILT_BY_CARET_MOVE is for
-// (cmake/PlatformQuirks.cmake): its generator keeps
-// each object's description for up to 2 s (a thread empties the cache every
-// 2 s, whatever happens), and no event tells it to drop it; so a line rebuilt
-// within 2 s of the control's last presentation can show the description it
-// had then. The line is therefore rebuilt once more when that cache has surely
-// been emptied, if the control still has the focus and no key was pressed on
-// it since (a key decides how Orca 48 reads a caret move: after an arrow key
-// it would speak). Each change of the focused control's text asks for a
-// rebuild and so restarts the wait. Rebuilding ends Orca's flash of the new
-// description early; the line shows it too.
-class LateRebuild : public QObject {
+// (cmake/PlatformQuirks.cmake). Its generator keeps each object's description
+// from its presentation until a thread empties that cache, every 2 s whatever
+// happens, so a line rebuilt before then shows the description it had. And
+// its flash of a new description puts back, at its end or at any key, the
+// line it covered. So the rebuild of the focused control's line is sent once
+// its new text has been told, from the next turn of the event loop (the
+// flash then ends at once under a line that shows the same text): at once
+// if one cache period has passed since the layer last had the reader
+// present the control (its focus, a rebuild), else when it has; the flash
+// shows the new text meanwhile. A key that moves a caret, pressed on
+// the control meanwhile, holds the rebuild back (after such a key the reader
+// speaks a caret move) until a key of another kind, which sends it one cache
+// period later, when the reader has surely taken that key as the last.
+class LineRebuild : public QObject {
 public:
-    explicit LateRebuild(QCoreApplication* application) : QObject(application)
+    explicit LineRebuild(QApplication* application) : QObject(application)
     {
+        // The control focused when this starts was presented at an unknown
+        // moment: taken as now.
+        presented(application->focusWidget());
+        connect(application, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { presented(now); });
         // No rebuild is left waiting while the program ends.
         connect(application, &QCoreApplication::aboutToQuit, this, [this] { forget(); });
     }
 
-    static LateRebuild& instance()
+    static LineRebuild& instance()
     {
-        static QPointer<LateRebuild> late;
-        if (!late)
-            late = new LateRebuild(qApp);
-        return *late;
+        static QPointer<LineRebuild> rebuild;
+        if (!rebuild)
+            rebuild = new LineRebuild(qApp);
+        return *rebuild;
     }
 
-    void schedule(QWidget& control)
+    void request(QWidget& control)
     {
         if (m_control != &control) {
             forget();
             m_control = &control;
             control.installEventFilter(this);
         }
-        m_timer.start(AfterCacheEmptied, this);
+        if (!m_heldByCaretKey)
+            m_timer.start(untilCacheEmptied(control), this);
     }
 
 private:
     // Orca 48 empties its cache every 2000 ms; the rest is for its thread's
     // wake-up on a busy machine.
-    static constexpr int AfterCacheEmptied = 2500;
+    static constexpr int CachePeriodOver = 2500;
+
+    void presented(QWidget* control)
+    {
+        m_presentedControl = control;
+        m_presented.start();
+    }
+
+    int untilCacheEmptied(const QWidget& control) const
+    {
+        if (m_presentedControl != &control)
+            return CachePeriodOver; // presented as it took the focus, at a moment not seen
+        return static_cast<int>(std::max<qint64>(0, CachePeriodOver - m_presented.elapsed()));
+    }
 
     void forget()
     {
         m_timer.stop();
+        m_heldByCaretKey = false;
         if (m_control)
             m_control->removeEventFilter(this);
         m_control = nullptr;
     }
 
+    // The keys after which Orca 48 reads a caret move aloud (by character,
+    // word, line, page, to a boundary), with or without modifiers.
+    static bool movesCaret(int key)
+    {
+        switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Orca 48 takes the last key that is not a modifier alone.
+    static bool isModifier(int key)
+    {
+        switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_control && event->type() == QEvent::KeyPress)
-            forget();
+        if (watched != m_control || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (movesCaret(key)) {
+            m_heldByCaretKey = true;
+            m_timer.stop();
+        } else if (m_heldByCaretKey && !isModifier(key)) {
+            m_heldByCaretKey = false;
+            m_timer.start(CachePeriodOver, this);
+        }
         return false;
     }
 
@@ -143,12 +215,17 @@ private:
         forget();
         if (!control || !control->hasFocus() || !control->isActiveWindow())
             return;
-        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.data()))
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.data())) {
             sendRebuildCaretMove(*accessible);
+            presented(control);
+        }
     }
 
     QBasicTimer m_timer;
     QPointer<QWidget> m_control;
+    bool m_heldByCaretKey = false;
+    QPointer<QWidget> m_presentedControl;
+    QElapsedTimer m_presented;
 };
 #endif
 }
@@ -174,8 +251,7 @@ void rebuildBrailleLine([[maybe_unused]] QWidget& control)
     sendObjectEvent(*accessible, "TextSelectionChanged", QString(), 0);
 #endif
 #if VORLANCE_LINE_REBUILT_BY_CARET_MOVE
-    sendRebuildCaretMove(*accessible);
-    LateRebuild::instance().schedule(control);
+    LineRebuild::instance().request(control);
 #endif
 #endif
 }
