@@ -248,9 +248,18 @@ class Walk:
             view, focused = latest_view(), focus_line()
             latest = shown()
             return view and view[0] == focused and latest and latest[-1] == view[1].rstrip()
-        if not wait_until(settled, seconds):
-            return ""
-        return self.read_display()
+        # The program may have Orca build the focused button's line anew (see
+        # rebuilt_since) while it is read, which brings the display back to
+        # the line's start: the line is then read again, as a reader would.
+        read = ""
+        for _ in range(3):
+            if not wait_until(settled, seconds):
+                return ""
+            mark = len(log_lines())
+            read = self.read_display()
+            if not rebuilt_since(mark):
+                break
+        return read
 
     def read_display(self):
         """What the display shows (the line, or a flash), panned to its
@@ -349,6 +358,18 @@ def lines_quiet(seconds, limit=15):
             count, since = now, time.monotonic()
         elif time.monotonic() - since >= seconds:
             return
+
+
+# Orca 48's log of the caret move by which the program has it build the
+# focused button's line anew (LINE_REBUILT_BY_CARET_MOVE): its display starts
+# again from the line's start.
+REBUILD = re.compile(r"EVENT MANAGER: object:text-caret-moved for \[(push )?button")
+
+
+def rebuilt_since(mark):
+    """Whether Orca has built the focused button's line anew since its log's
+    line mark."""
+    return any(REBUILD.search(l) for l in log_lines()[mark:])
 
 
 def fresh(seconds=5):
