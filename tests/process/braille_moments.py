@@ -249,12 +249,17 @@ class Walk:
             latest = shown()
             return view and view[0] == focused and latest and latest[-1] == view[1].rstrip()
         # The program may have Orca build the focused button's line anew (see
-        # rebuilt_since) while it is read, which brings the display back to
-        # the line's start: the line is then read again, as a reader would.
+        # REBUILD_DUE_WITHIN), which brings the display back to the line's
+        # start: the line is read once none was built for that long, and read
+        # again if one was built while it was read, as a reader would.
         read = ""
         for _ in range(3):
             if not wait_until(settled, seconds):
                 return ""
+            if REBUILD_DUE_WITHIN:
+                lines_quiet(REBUILD_DUE_WITHIN)
+                if not wait_until(settled, seconds):
+                    return ""
             mark = len(log_lines())
             read = self.read_display()
             if not rebuilt_since(mark):
@@ -362,8 +367,23 @@ def lines_quiet(seconds, limit=15):
 
 # Orca 48's log of the caret move by which the program has it build the
 # focused button's line anew (LINE_REBUILT_BY_CARET_MOVE): its display starts
-# again from the line's start.
+# again from the line's start. The program sends it up to 2.5 s after it last
+# had Orca present the control; the rest is for a busy machine.
 REBUILD = re.compile(r"EVENT MANAGER: object:text-caret-moved for \[(push )?button")
+REBUILD_DUE_WITHIN = 3 if required().LINE_REBUILT_BY_CARET_MOVE else 0
+
+
+def lines_quiet(seconds, limit=10):
+    """Waits until Orca has built no line for seconds, for at most limit."""
+    deadline = time.monotonic() + limit
+    built, since = 0, time.monotonic()
+    while time.monotonic() < deadline:
+        now = sum(1 for l in log_lines() if "BRAILLE LINE:" in l)
+        if now != built:
+            built, since = now, time.monotonic()
+        elif time.monotonic() - since >= seconds:
+            return
+        time.sleep(0.05)
 
 
 def rebuilt_since(mark):
