@@ -26,6 +26,7 @@ the walk waits for the program as a listener would, whatever the display
 shows. What it steers by, and the route from the number field's page on,
 are the quiz's own (quiz_walk.py)."""
 
+import errno
 import os
 import re
 import sys
@@ -58,10 +59,26 @@ def spoken():
 def press(keys):
     for key in keys.split():
         if key.startswith("braille:"):
-            with open(DISPLAY_KEYS, "w") as display:
-                display.write(key.removeprefix("braille:") + "\n")
+            press_display_key(key.removeprefix("braille:"))
         else:
             xdotool_key(key)
+
+
+def press_display_key(key, seconds=5):
+    """Hands key to the display (braille_display.py, reading DISPLAY_KEYS, a
+    pipe). Opening a pipe nobody reads would wait for ever: a display that
+    has gone (its brltty with it) fails the walk instead."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            pipe = os.open(DISPLAY_KEYS, os.O_WRONLY | os.O_NONBLOCK)
+            break
+        except OSError as error:
+            if error.errno != errno.ENXIO or time.monotonic() > deadline:
+                raise RuntimeError(f"the braille display does not take its keys: {error}") from error
+            time.sleep(0.05)
+    with os.fdopen(pipe, "w") as display:
+        display.write(key + "\n")
 
 
 LINE = re.compile(r"BRAILLE LINE:\s+'(.*)'$")
