@@ -57,6 +57,11 @@ processEnded() {
     [ -z "$state" ] || [[ "$state" == Z* ]]
 }
 
+# A process held by SIGSTOP.
+processStopped() {
+    [[ "$(ps -o stat= -p "$1")" == T* ]]
+}
+
 # Takes a process the test has waited for off the list of those to stop, so
 # that the clean-up never signals its PID, which may by then be another's.
 forgetProcess() {

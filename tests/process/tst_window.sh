@@ -82,10 +82,6 @@ stopWindowManagerUngrabbed() {
     fail "$wm held the X server each of the $attempt times it was stopped"
 }
 
-processStopped() {
-    [[ "$(ps -o stat= -p "$1")" == T* ]]
-}
-
 # A round trip to the X server from a client of its own, within a second:
 # none comes while another client holds the server.
 serverAnswers() {
