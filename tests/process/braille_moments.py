@@ -366,9 +366,10 @@ FLASH_OVER_WITHIN = 5 + SHOWN_WITHIN
 
 
 def lines_quiet(seconds, limit=15):
-    """Waits until Orca has built no braille line for seconds: then it
-    holds nothing it generated for the focused object before (under Orca
-    48 its cache has been emptied since), as after a reader's pause."""
+    """Waits until Orca has built no braille line for seconds, for at most
+    limit: then it holds nothing it generated for the focused object before
+    (under Orca 48 its cache has been emptied since), as after a reader's
+    pause, and a rebuild the program had due (REBUILD_DUE_WITHIN) is past."""
     def built():
         return sum("BRAILLE LINE:" in l for l in log_lines())
     deadline = time.monotonic() + limit
@@ -388,19 +389,6 @@ def lines_quiet(seconds, limit=15):
 # had Orca present the control; the rest is for a busy machine.
 REBUILD = re.compile(r"EVENT MANAGER: object:text-caret-moved for \[(push )?button")
 REBUILD_DUE_WITHIN = 3 if required().LINE_REBUILT_BY_CARET_MOVE else 0
-
-
-def lines_quiet(seconds, limit=10):
-    """Waits until Orca has built no line for seconds, for at most limit."""
-    deadline = time.monotonic() + limit
-    built, since = 0, time.monotonic()
-    while time.monotonic() < deadline:
-        now = sum(1 for l in log_lines() if "BRAILLE LINE:" in l)
-        if now != built:
-            built, since = now, time.monotonic()
-        elif time.monotonic() - since >= seconds:
-            return
-        time.sleep(0.05)
 
 
 def rebuilt_since(mark):

@@ -1,8 +1,9 @@
 // Prints the quiz as the walks of the process tests steer by it, as JSON:
-// each step's page, status text and texts; the score bands.
-// What a screen reader is told of them is each walk's own expectation. Its output is tests/process/quiz_table.json, which the row
-// process_quiz_table keeps equal to it: the walks also run beside an
-// installed program, where there is no build to ask.
+// each step's page, status text and texts; the score bands. What a screen
+// reader is told of them is each walk's own expectation. Its output is
+// tests/process/quiz_table.json, which the row process_quiz_table keeps
+// equal to it: the walks also run beside an installed program, where there
+// is no build to ask.
 
 #include "quiz/QuestionScript.h"
 #include "quiz/StatusText.h"
