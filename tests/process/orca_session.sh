@@ -56,12 +56,22 @@ CONF
 }
 
 startOrca() {
+    launchOrca || fail "Orca did not start: $(orcaStartLog)"
+}
+
+# Starts Orca and answers whether its event loop runs within 30 s.
+launchOrca() {
     ORCA_LOG="$WORK/orca.log"
+    rm -f "$ORCA_LOG" # a log of an earlier start would answer at once
     "$PYTHON" "$ORCA_HERE/orca_run.py" "$ORCA_LOG" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
     PIDS+=($ORCA_PID)
-    waitFor 30 grep -q "^orca_run: Orca's event loop runs" "$ORCA_LOG" ||
-        fail "Orca did not start: $(tail -n 20 "$WORK/orca.out" "$ORCA_LOG")"
+    waitFor 30 grep -q "^orca_run: Orca's event loop runs" "$ORCA_LOG"
+}
+
+# What Orca said as it started: the ends of its output and of its log.
+orcaStartLog() {
+    tail -n 20 "$WORK/orca.out" "$ORCA_LOG"
 }
 
 # Orca acts on SIGTERM only at its next event: one harmless key brings it.

@@ -96,6 +96,30 @@ startBrltty() {
     fail "no BrlAPI number of this test's own after $attempt tries"
 }
 
+# The display, brltty and Orca, Orca reading the display through brltty.
+# brltty itself (Debian's) now and then corrupts its own heap as its BrlAPI
+# server takes a client's first requests, and ends (SIGSEGV in
+# malloc_consolidate on its server thread with 6.5, glibc's malloc assertion
+# with 6.7; about one start in 150 beside a busy machine), and Orca
+# with it: such a start is made again, at most three times, and said on
+# standard error. Orca failing to start with brltty running fails the test.
+startBrailleReader() {
+    local attempt
+    for attempt in 1 2 3; do
+        startBrailleDisplay
+        startBrltty
+        launchOrca && ! processEnded "$BRLTTY_PID" && return 0
+        processEnded "$BRLTTY_PID" || fail "Orca did not start: $(orcaStartLog)"
+        echo "brltty (PID $BRLTTY_PID) ended as Orca started ($(tail -n 1 "$WORK/brltty.log")); starting again" >&2
+        stopOrca
+        stopProcess "$BRLTTY_PID"
+        removeStaleBrlapiSocket "$BRLAPI_PORT"
+        rm -rf "$WORK/brltty"
+        stopProcess "$DISPLAY_PID"
+    done
+    fail "brltty ended as Orca started, each of $attempt times"
+}
+
 stopBrltty() {
     stopProcess "$BRLTTY_PID"
     removeStaleBrlapiSocket "$BRLAPI_PORT"
@@ -110,9 +134,7 @@ startX
 startBuses
 startWindowManager
 startSpeech
-startBrailleDisplay
-startBrltty
-startOrca
+startBrailleReader
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 startProgram
 
